@@ -1,0 +1,78 @@
+#include "platform/audio/audio.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/core/sdl.hpp"
+
+#include <SDL_mixer.h>
+
+namespace flourfling {
+namespace {
+
+/// About 23 ms: short enough for a splat to meet its picture.
+constexpr int bufferFrames = 1024;
+
+void closeDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudioDevice(Mixer::sampleRate, AUDIO_S16SYS, Mixer::speakers, bufferFrames, nullptr,
+                            0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+/// SDL_mixer decodes only while some device is open.
+void openSilentDevice() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!openDevice()) {
+        throw Error("cannot decode sounds: {}", SDL_GetError());
+    }
+}
+
+void feed(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(stream),
+                                     static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
+Sound decode(const std::filesystem::path& file, const std::string& name) {
+    const auto chunk = owned(Mix_LoadWAV(file.c_str()), "read the sound " + name);
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    return std::make_shared<Samples>(first, first + chunk->alen / sizeof(std::int16_t));
+}
+
+} // namespace
+
+Audio::Audio(const Resources& resources, AudioOutput output)
+    : resources_(resources), output_(output), device_(closeDevice) {
+    if (output == AudioOutput::none) {
+        openSilentDevice();
+    } else if (!openDevice()) {
+        logLine("No sound device, so the game is silent ({})", SDL_GetError());
+        openSilentDevice();
+    }
+    setSuspended(false);
+}
+
+Sound Audio::load(std::string_view path) const {
+    return decode(resources_.locate(path), std::string(path));
+}
+
+std::shared_future<Sound> Audio::loadInBackground(std::string_view path) const {
+    return std::async(std::launch::async, decode, resources_.locate(path), std::string(path));
+}
+
+void Audio::setSuspended(bool isSuspended) {
+    const bool isHeard = output_ == AudioOutput::device && !isSuspended;
+    Mix_HookMusic(isHeard ? feed : nullptr, &mixer_);
+}
+
+} // namespace flourfling

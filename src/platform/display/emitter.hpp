@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/core/resources.hpp"
+#include "platform/display/display_object.hpp"
+#include "platform/display/stage.hpp"
+
+#include <vector>
+
+namespace flourfling {
+
+/// A burst of particles. Each draws its own value from every range.
+struct EmitterParams {
+    struct Range {
+        float low = 0;
+        float high = 0;
+    };
+
+    Picture texture;
+    int particleCount = 0;
+    /// Seconds.
+    Range lifespan;
+    /// Degrees clockwise from the right.
+    Range angle;
+    /// Points a second.
+    Range speed;
+    /// Points.
+    Range size;
+    /// How far to either side of the emitter a particle may start.
+    float spread = 0;
+    /// Points a second squared, downwards.
+    float gravity = 0;
+
+    /// Reads a JSON object of these fields, a range being `[low, high]`.
+    static EmitterParams load(const Resources& resources, Pictures& pictures,
+                              std::string_view path);
+};
+
+/// Bursts when it is made; the particles fall and fade.
+class Emitter : public DisplayObject {
+public:
+    Emitter(Stage& stage, const EmitterParams& params);
+
+private:
+    struct Particle {
+        Vec2 start;
+        Vec2 velocity;
+        float lifespan;
+        float size;
+    };
+
+    void drawSelf(DrawList& out, const Transform& transform, float alpha) const override;
+
+    const Clock& clock_;
+    GameTime burstAt_;
+    Picture texture_;
+    float gravity_;
+    std::vector<Particle> particles_;
+};
+
+} // namespace flourfling

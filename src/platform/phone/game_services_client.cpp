@@ -1,0 +1,76 @@
+#include "platform/phone/game_services_client.hpp"
+
+#include "platform/display/text.hpp"
+
+#include <fmt/core.h>
+
+namespace flourfling {
+namespace {
+
+constexpr GameTime answerTime = 100ms;
+
+class LeaderboardsScreen : public SystemScreen {
+public:
+    LeaderboardsScreen(Stage& stage, const PhoneTheme& theme)
+        : SystemScreen(stage, "leaderboards"), theme_(theme) {
+        view().add<Image>(Screen::centre, theme.leaderboardsBackground);
+        view().add<Button>({640, 650}, theme.backButton, [this] { close(); }).setScale(0.8F);
+    }
+
+    void addRow(std::string_view title, std::optional<double> best) {
+        const TextStyle titleStyle{.font = theme_.bodyFont, .size = 36, .color = theme_.ink};
+        const TextStyle scoreStyle{.font = theme_.headingFont, .size = 46, .color = theme_.ink};
+        const std::string score = best ? fmt::format("{:.0f}", *best) : "-";
+        view().add<Text>({400, rowY_}, title, titleStyle).setAnchor({0, 0.5F});
+        view().add<Text>({960, rowY_}, score, scoreStyle).setAnchor({1, 0.5F});
+        rowY_ += rowPitch;
+    }
+
+private:
+    static constexpr float rowPitch = 100;
+
+    const PhoneTheme& theme_;
+    float rowY_ = 230;
+};
+
+} // namespace
+
+LocalGameServicesClient::LocalGameServicesClient(Stage& stage, SystemScreens& screens,
+                                                 const PhoneTheme& theme,
+                                                 std::vector<LeaderboardInfo> boards,
+                                                 Preferences& scores)
+    : stage_(stage), screens_(screens), theme_(theme), boards_(std::move(boards)), scores_(scores),
+      scope_(stage.clock) {}
+
+void LocalGameServicesClient::init(std::string_view /*provider*/, Action done) {
+    scope_.after(answerTime, std::move(done));
+}
+
+void LocalGameServicesClient::login(Action done) {
+    scope_.after(answerTime, [this, answer = std::move(done)] {
+        isConnected_ = true;
+        answer();
+    });
+}
+
+void LocalGameServicesClient::submitHighScore(std::string_view leaderboardId, int score) {
+    const std::optional<double> best = bestOn(leaderboardId);
+    if (!best || score > *best) {
+        scores_.save(leaderboardId, static_cast<double>(score));
+    }
+}
+
+void LocalGameServicesClient::showLeaderboards() {
+    auto screen = std::make_unique<LeaderboardsScreen>(stage_, theme_);
+    for (const LeaderboardInfo& board : boards_) {
+        screen->addRow(board.title, bestOn(board.id));
+    }
+    screens_.open(std::move(screen));
+}
+
+std::optional<double> LocalGameServicesClient::bestOn(std::string_view leaderboardId) const {
+    const double* best = std::get_if<double>(scores_.get(leaderboardId));
+    return best != nullptr ? std::optional(*best) : std::nullopt;
+}
+
+} // namespace flourfling

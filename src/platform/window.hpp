@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/graphics/renderer.hpp"
+#include "platform/platform.hpp"
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+union SDL_Event;
+
+namespace flourfling {
+
+struct WindowOptions {
+    std::string title;
+    std::string_view icon;
+    PixelSize size;
+    bool fullscreen = false;
+};
+
+/// The desktop's side of the platform: the window, its events and the real clock.
+class Window {
+public:
+    /// Throws an Error if there is no display.
+    Window(const Resources& resources, const WindowOptions& options);
+
+    [[nodiscard]] Renderer& renderer() { return renderer_; }
+
+    /// Waits until a step is due, runs it with the input that has come, and shows the result.
+    /// False once the window has been closed or the game has asked to exit.
+    bool runFrame(Platform& platform);
+
+private:
+    using RealClock = std::chrono::steady_clock;
+
+    void handle(const SDL_Event& event, Platform& platform);
+    void handleWindowChange(int change, Platform& platform);
+    [[nodiscard]] Vec2 toContent(int x, int y) const;
+    void show(const Platform& platform);
+
+    LibraryGuard video_;
+    Sdl<SDL_Window> window_;
+    Renderer renderer_;
+    RealClock::time_point nextStep_;
+    bool isMinimised_ = false;
+    /// What the window shows; nothing once the desktop has spoilt it.
+    std::optional<DrawList> shown_;
+};
+
+/// Reads a size such as "1280x720". Throws an Error for anything else.
+PixelSize parseWindowSize(const std::string& text);
+
+} // namespace flourfling
