@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/resources.hpp"
+#include "platform/phone/phone_theme.hpp"
+
+#include <string>
+#include <vector>
+
+namespace flourfling {
+
+/// In the order of Settings::leaderboards.
+enum class Leaderboard {
+    starsLeaderboard,
+    cakesEasyLeaderboard,
+    cakesNormalLeaderboard,
+    cakesHardLeaderboard,
+};
+
+/// The content of settings.json.
+struct Settings {
+    std::string platformName;
+    /// The game's identifier at the advert network; empty for no adverts.
+    std::string appID;
+    std::vector<LeaderboardInfo> leaderboards;
+
+    /// Throws an Error that names the file and what is wrong with it.
+    static Settings load(const Resources& resources);
+};
+
+} // namespace flourfling
