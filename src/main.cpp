@@ -1,0 +1,45 @@
+#include "game/game.hpp"
+#include "platform/storage/safe_file.hpp"
+#include "platform/window.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <random>
+
+using namespace flourfling;
+
+int main(int argc, char** argv) try {
+    bool fullscreen = false;
+    std::string size(defaultWindowSize);
+    std::optional<std::string> dataFolder;
+
+    CLI::App options("Fling ingredients across the kitchen and bake a cake.",
+                     std::string(programName));
+    options.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    options.add_option("--size", size, "The window's size")
+        ->type_name("WxH")
+        ->capture_default_str();
+    options
+        .add_option("--data-dir", dataFolder, "Keep saves here, not in $XDG_DATA_HOME/flourfling")
+        ->type_name("DIR");
+    options.set_version_flag("--version", "Flourfling " FLOURFLING_VERSION);
+    CLI11_PARSE(options, argc, argv);
+
+    const Environment environment{.resources = Resources::ofThisProgram(programName),
+                                  .dataFolder = dataFolder ? std::filesystem::path(*dataFolder)
+                                                           : defaultDataFolder(programName),
+                                  .audioOutput = AudioOutput::device,
+                                  .seed = std::random_device()()};
+    Window window(environment.resources, {.title = "Flourfling",
+                                          .icon = "assets/icon.png",
+                                          .size = parseWindowSize(size),
+                                          .fullscreen = fullscreen});
+    Game game(window.renderer(), environment);
+    while (window.runFrame(game.platform())) {
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+    logLine("{}: {}", programName, fault.what());
+    return EXIT_FAILURE;
+}
