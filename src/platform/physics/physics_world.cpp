@@ -17,6 +17,10 @@ Subscription PhysicsWorld::onCollision(const Lifetime& owner, Action action) {
     return simulation_->collided().connect(owner, std::move(action));
 }
 
+void PhysicsWorld::stepBare() {
+    simulation_->solve();
+}
+
 Polygon boxOf(const DisplayObject& object) {
     const auto [x, y] = object.size() * object.scale() / 2;
     return {{-x, -y}, {x, -y}, {x, y}, {-x, y}};

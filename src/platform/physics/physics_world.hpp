@@ -19,6 +19,9 @@ public:
     /// Called as any two bodies begin to touch, after their own listeners.
     Subscription onCollision(const Lifetime& owner, Action action);
 
+    /// Box2D's share of a step and nothing else: the yardstick of the benchmark.
+    void stepBare();
+
 private:
     std::shared_ptr<Simulation> simulation_;
 };

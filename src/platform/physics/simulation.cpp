@@ -29,8 +29,12 @@ Simulation::Simulation(b2Vec2 gravity) : world_(gravity) {
     world_.SetContactListener(this);
 }
 
-void Simulation::step() {
+void Simulation::solve() {
     world_.Step(toSeconds(stepTime), velocityIterations, positionIterations);
+}
+
+void Simulation::step() {
+    solve();
     for (const Action& change : std::exchange(deferred_, {})) {
         change();
     }

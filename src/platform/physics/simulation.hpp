@@ -30,7 +30,9 @@ public:
     [[nodiscard]] b2World& world() { return world_; }
     [[nodiscard]] Signal<>& collided() { return collided_; }
 
+    /// Solves, carries out what had to wait, and moves the objects to their bodies.
     void step();
+    void solve();
 
     /// Runs `change` now, or right after the step if one is under way.
     void whenUnlocked(Action change);

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The real game in a real window, under a window manager, with a real pointer and no sound device.
+if [[ -z ${IN_XVFB:-} ]]; then
+    IN_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24' "$0" "$@"
+fi
+source "$(dirname "$0")/common.sh"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+eventually() {
+    for _ in {1..300}; do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "waited in vain for: $*"
+}
+saved() { eventually grep -qF "$1" data/save.json; }
+hasSize() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
+pointAt() { xdotool mousemove --window "$window" "$1" "$2"; }
+click() { pointAt "$1" "$2" && xdotool click 1 && sleep 0.7; }
+key() { xdotool key "$1" && sleep 0.7; }
+
+openbox >/dev/null 2>&1 &
+eventually wmctrl -m
+SDL_AUDIODRIVER=none "$build/flourfling" --data-dir data 2>log &
+game=$!
+eventually xdotool search --onlyvisible --name '^Flourfling$'
+window=$(xdotool search --onlyvisible --name '^Flourfling$')
+
+# Minimised, the game stands still: the five seconds of the loading screen do not pass.
+xdotool windowminimize --sync "$window"
+sleep 6
+! grep -q 'Entre langSelection' log || fail "the game ran on while minimised"
+xdotool windowactivate --sync "$window"
+eventually grep -q 'Entre langSelection' log
+click 640 360
+saved es_ES
+
+# The menu's small flags are hit where they show: between bars, and in full screen.
+xdotool windowsize "$window" 640 600
+eventually hasSize 640x600
+click 550 145
+saved fr_FR
+key Escape
+wmctrl -i -r "$window" -b add,fullscreen
+eventually hasSize 1600x1200
+click 1000 212
+saved en_US
+key Escape
+wmctrl -i -r "$window" -b remove,fullscreen
+eventually hasSize 640x600
+xdotool windowsize "$window" 1280 720
+eventually hasSize 1280x720
+
+click 180 620
+click 240 390
+click 160 180
+click 770 510
+saved '"ah": 1'
+click 640 660
+sleep 4
+pointAt 360 380 && xdotool mousedown 1 && pointAt 200 544 && sleep 0.2 && xdotool mouseup 1
+eventually grep -q 'itemBakingpowder collision with: bowlLimit' log
+
+wmctrl -i -c "$window"
+wait "$game" || fail "closing the window in mid-level ended with $?"
+(($(grep -c 'No sound device' log) == 1)) || fail "not one line about the missing sound device"

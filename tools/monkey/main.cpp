@@ -1,0 +1,34 @@
+#include "monkey.hpp"
+#include "platform/window.hpp"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+using namespace flourfling;
+
+int main(int argc, char** argv) try {
+    std::string size(defaultWindowSize);
+    std::uint32_t seed = 1;
+    long events = 20'000;
+
+    CLI::App options("Plays Flourfling at random, looking for crashes and dead ends. "
+                     "Best run from the sanitize preset's build.",
+                     "monkey");
+    options.add_option("--size", size, "The screen's size")
+        ->type_name("WxH")
+        ->capture_default_str();
+    options.add_option("--seed", seed)->capture_default_str();
+    options.add_option("--events", events, "Touch events and key presses")->capture_default_str();
+    CLI11_PARSE(options, argc, argv);
+
+    Monkey monkey(seed, {.size = parseWindowSize(size), .seed = seed});
+    while (monkey.events() < events) {
+        monkey.act();
+    }
+    fmt::print("{} events on {} screens: {}\n", monkey.events(), monkey.visited().size(),
+               fmt::join(monkey.visited(), " "));
+    return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+    logLine("monkey: {}", fault.what());
+    return EXIT_FAILURE;
+}
