@@ -27,7 +27,7 @@ inline constexpr std::array<FontFace, 6> fontFaces{{
     {font::domesticManners, "fonts/Domestic_Manners.ttf"},
     // At size 45 its lines fall on the recipe card's rules, 50 apart.
     {font::secretRecipe, "fonts/KaushanScript-Regular.otf", 0.93F, 1.19F},
-    {font::eraser, "fonts/CabinSketch-Bold.ttf", 1, 1.1F},
+    {font::eraser, "fonts/CabinSketch-Bold.ttf", 1.2F, 0.98F},
     {font::fatFreddieContour, "fonts/LeckerliOne-Regular.ttf"},
 }};
 

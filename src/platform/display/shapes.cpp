@@ -19,8 +19,8 @@ bool Circle::contains(Vec2 local) const {
 void Line::drawSelf(DrawList& out, const Transform& transform, float alpha) const {
     const Vec2 span = end_ - position();
     const Transform along = transform.nest({.rotation = toDegrees(std::atan2(span.y, span.x))});
-    out.push_back(
-        quad(bar_, along, {length(span) / 2, 0}, {length(span), width_}, color_.faded(alpha)));
+    const Vec2 extent{length(span), width_ * Pictures::strokeRows / (Pictures::strokeRows - 2)};
+    out.push_back(quad(stroke_, along, {extent.x / 2, 0}, extent, color_.faded(alpha)));
 }
 
 } // namespace flourfling

@@ -40,14 +40,14 @@ private:
 class Line : public DisplayObject {
 public:
     Line(Stage& stage, Vec2 end, float width, Color color)
-        : bar_(stage.pictures.bar()), end_(end), width_(width), color_(color) {}
+        : stroke_(stage.pictures.stroke()), end_(end), width_(width), color_(color) {}
 
     void setEnd(Vec2 end) { end_ = end; }
 
 private:
     void drawSelf(DrawList& out, const Transform& transform, float alpha) const override;
 
-    Picture bar_;
+    Picture stroke_;
     Vec2 end_;
     float width_;
     Color color_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace flourfling {
 namespace {
@@ -20,6 +21,22 @@ constexpr Uint32 clearWhite = 0x00FF'FFFF;
 
 int pixelCount(const Picture& picture) {
     return picture->size.width * picture->size.height;
+}
+
+/// From bytes of red, green, blue and perhaps alpha to ARGB8888. SDL's general converter would take
+/// half as long again as the decoding.
+template <int BytesPerPixel>
+Sdl<SDL_Surface> packPixels(const SDL_Surface& bytes) {
+    auto packed = makeSurface(bytes.w, bytes.h);
+    for (int y = 0; y < bytes.h; ++y) {
+        const Uint8* in = static_cast<const Uint8*>(bytes.pixels) + std::ptrdiff_t{y} * bytes.pitch;
+        for (Uint32& out : std::span(&pixelAt(*packed, 0, y), static_cast<std::size_t>(bytes.w))) {
+            const Uint32 alpha = BytesPerPixel == 4 ? in[3] : channelMax;
+            out = alpha << alphaShift | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+            in += BytesPerPixel;
+        }
+    }
+    return packed;
 }
 
 bool isOpaque(const SDL_Surface& surface) {
@@ -84,6 +101,10 @@ float discCoverage(Vec2 point) {
     return radius - length(point - Vec2{radius, radius});
 }
 
+float strokeCoverage(Vec2 point) {
+    return point.y > 1 && point.y < Pictures::strokeRows - 1 ? 1 : 0;
+}
+
 float barCoverage(Vec2 /*point*/) {
     return 1;
 }
@@ -92,14 +113,21 @@ float barCoverage(Vec2 /*point*/) {
 
 Sdl<SDL_Surface> decodePicture(const Resources& resources, std::string_view path) {
     const std::string doing = fmt::format("read the picture {}", path);
-    const auto decoded = owned(IMG_Load(resources.locate(path).c_str()), doing);
-    return owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), doing);
+    auto decoded = owned(IMG_Load(resources.locate(path).c_str()), doing);
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+        return packPixels<3>(*decoded);
+    }
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), doing);
+    }
+    return packPixels<4>(*decoded);
 }
 
 Pictures::Pictures(const Resources& resources, const Renderer& renderer)
     : resources_(resources), renderer_(renderer),
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
-      bar_(makeShape(renderer, {2, 2}, barCoverage)) {}
+      bar_(makeShape(renderer, {2, 2}, barCoverage)),
+      stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)) {}
 
 Picture Pictures::load(std::string_view path) {
     const auto cached = std::ranges::find(cache_, path, &Texture::path);

@@ -17,9 +17,13 @@ public:
     /// Throws an Error that names the file if it is missing or unreadable.
     Picture load(std::string_view path);
 
-    /// White shapes with soft edges, to be stretched and tinted.
+    /// White shapes, to be stretched and tinted.
     [[nodiscard]] const Picture& disc() const { return disc_; }
     [[nodiscard]] const Picture& bar() const { return bar_; }
+
+    /// A bar whose first and last rows are clear, which gives a slanting line smooth edges.
+    [[nodiscard]] const Picture& stroke() const { return stroke_; }
+    static constexpr int strokeRows = 6;
 
     [[nodiscard]] std::size_t decodedSoFar() const { return decodedSoFar_; }
 
@@ -30,6 +34,7 @@ private:
     const Renderer& renderer_;
     Picture disc_;
     Picture bar_;
+    Picture stroke_;
     /// Least recently asked for first.
     std::vector<Picture> cache_;
     std::size_t decodedSoFar_ = 0;

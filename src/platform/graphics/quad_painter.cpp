@@ -80,7 +80,9 @@ void QuadPainter::paint(const Quad& quad) const {
 
 void QuadPainter::copy(const Quad& quad, SDL_Texture& texture, SDL_Rect source) const {
     const SDL_FRect exact = exactArea(quad);
-    if (quad.rotation != 0) {
+    // Turning is dear in software, and a hanging lamp is never quite straight.
+    const float cornerShift = std::abs(toRadians(quad.rotation)) * std::hypot(exact.w, exact.h) / 2;
+    if (cornerShift > 0.5F) {
         // Not SDL_RenderGeometry, whose software version can crash on large turned textures.
         SDL_RenderCopyExF(&renderer_, &texture, &source, &exact, quad.rotation, nullptr,
                           SDL_FLIP_NONE);
