@@ -53,7 +53,8 @@ TouchResult Camera::onBackgroundPan(const Touch& touch) {
             slideTo(std::min(-drag, 0.F), playLens);
         }
     }
-    return TouchResult::pass;
+    // The zoom draws the tile's edge in, so without the focus the finger would slip off it.
+    return isPanning_ ? TouchResult::capture : TouchResult::pass;
 }
 
 void Camera::easeTowards(const DisplayObject& subject, Lens lens) {

@@ -35,7 +35,7 @@ void logCollision(const DisplayObject& object, const DisplayObject& other);
 /// the camera moves and scales. The members are built in the order in which they are drawn.
 class World {
 public:
-    World(Group& view, Scope& scope, const Screen& screen, const Kitchen& kitchen);
+    World(Group& view, Scope& scope, const Screen& shownOn, const Kitchen& kitchen);
 
     /// Moves a new object of `game` to the front of its layer.
     void putInLayer(DisplayObject& object, DrawLayer layer) const;

@@ -45,9 +45,10 @@ TEST_F(CameraTest, APanHoldsTheViewUntilTheFingerLiftsWhereverItDoes) {
     game->wait(2s);
     EXPECT_NEAR(viewX(), 0, 0.5);
 
-    game->down({1100, 600});
-    game->move({401, 600});
-    game->move({100, 600});
+    game->down({1200, 600});
+    for (int x = 1191; x > 300; x -= 10) {
+        game->move(toVec2({x, 600}));
+    }
     EXPECT_EQ(viewX(), -699) << "a pan from the far right is cut short";
 }
 

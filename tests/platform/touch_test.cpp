@@ -51,7 +51,7 @@ TEST_F(TouchTest, HitTestingFollowsGroupsAnchorsAndScales) {
     EXPECT_THAT(events, ElementsAre("pad began"));
 }
 
-TEST_F(TouchTest, AnObjectWithTheFocusHearsTheRestAloneAndOthersHearHowItEnded) {
+TEST_F(TouchTest, AnObjectWithTheFocusHearsTheRestAloneOrThatItWasCutShort) {
     addPad(*root, "grabber", TouchResult::capture);
     addPad(*root, "plain", TouchResult::pass, {200, 0});
 
@@ -60,8 +60,14 @@ TEST_F(TouchTest, AnObjectWithTheFocusHearsTheRestAloneAndOthersHearHowItEnded) 
     router.deliver(moved, {200, 0});
     router.deliver(ended, {-5000, 0});
     router.deliver(moved, {0, 0});
-    EXPECT_THAT(events, ElementsAre("plain began", "grabber moved", "grabber moved",
-                                    "grabber ended", "plain cancelled"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("plain began", "grabber moved", "grabber moved", "grabber ended"));
+
+    router.deliver(began, {0, 0});
+    router.setRoot(nullptr);
+    router.setRoot(root.get());
+    router.deliver(ended, {0, 0});
+    EXPECT_THAT(events, ElementsAre("grabber began", "grabber cancelled"));
 }
 
 TEST_F(TouchTest, AHandlerMayRemoveItsOwnObjectAndThoseBeneath) {

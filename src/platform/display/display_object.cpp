@@ -62,10 +62,8 @@ Subscription DisplayObject::onTouch(const Lifetime& owner, TouchPhase phase, Act
 }
 
 Subscription DisplayObject::onAnyTouch(const Lifetime& owner, Action action) {
-    return onTouch(owner, [call = std::move(action)](const Touch& touch) {
-        if (touch.phase != TouchPhase::cancelled) {
-            call();
-        }
+    return onTouch(owner, [call = std::move(action)](const Touch& /*touch*/) {
+        call();
         return TouchResult::pass;
     });
 }

@@ -8,8 +8,8 @@ enum class TouchPhase {
     began,
     moved,
     ended,
-    /// The last word to an object that heard of a touch but will not hear it end: it ended
-    /// elsewhere, or an alert, an overlay or another scene came between.
+    /// For the object with the focus: an alert, an overlay or another scene has come between, and
+    /// it will not hear the touch end.
     cancelled,
 };
 

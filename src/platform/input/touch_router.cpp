@@ -30,10 +30,6 @@ void TouchRouter::deliver(TouchPhase phase, Vec2 position) {
         if (!object) {
             continue;
         }
-        std::erase_if(involved_, [&](const auto& other) { return other.lock() == object; });
-        if (phase != TouchPhase::ended) {
-            involved_.push_back(object);
-        }
         const TouchResult result = object->hear(*touch_);
         if (result == TouchResult::capture) {
             focus_ = object;
@@ -43,7 +39,8 @@ void TouchRouter::deliver(TouchPhase phase, Vec2 position) {
         }
     }
     if (phase == TouchPhase::ended) {
-        cancel();
+        touch_.reset();
+        focus_.reset();
     }
 }
 
@@ -59,16 +56,9 @@ std::vector<std::weak_ptr<DisplayObject>> TouchRouter::targetsOf(Vec2 position) 
 }
 
 void TouchRouter::cancel() {
-    if (!touch_) {
-        return;
-    }
-    const Touch last{TouchPhase::cancelled, touch_->position, touch_->start};
-    touch_.reset();
-    focus_.reset();
-    for (const auto& target : std::exchange(involved_, {})) {
-        if (const auto object = target.lock()) {
-            object->hear(last);
-        }
+    const std::optional<Touch> touch = std::exchange(touch_, std::nullopt);
+    if (const auto object = std::exchange(focus_, {}).lock(); object && touch) {
+        object->hear({TouchPhase::cancelled, touch->position, touch->start});
     }
 }
 

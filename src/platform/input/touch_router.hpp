@@ -25,8 +25,6 @@ private:
     std::weak_ptr<DisplayObject> root_;
     std::optional<Touch> touch_;
     std::weak_ptr<DisplayObject> focus_;
-    /// Those who have heard of the touch and are owed its end.
-    std::vector<std::weak_ptr<DisplayObject>> involved_;
 };
 
 } // namespace flourfling

@@ -21,7 +21,7 @@ Preferences::Table readTable(const std::string& key, const Json& object) {
         if (value.is_number()) {
             table.emplace(entry, value.get<double>());
         } else {
-            logLine("Ignoring \"{}\" in the saved \"{}\": not a number", entry, key);
+            logLine(R"(Ignoring "{}" in the saved "{}": not a number)", entry, key);
         }
     }
     return table;
