@@ -114,7 +114,7 @@ void Window::handleWindowChange(int change, Platform& platform) {
     const bool went = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool cameBack = change == SDL_WINDOWEVENT_RESTORED ||
                           change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
-    if (went || cameBack) {
+    if (isMinimised_ ? cameBack : went) {
         isMinimised_ = went;
         platform.audio().setSuspended(isMinimised_);
     }

@@ -93,17 +93,17 @@ TEST_F(PreferencesTest, KilledWhileSavingItAlwaysHasTheOldOrTheNewValuesWhole) {
     double reached = -1;
     for (int kill = 0; kill < 500; ++kill) {
         const ChildProcess saver(saveForEver);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.index(10'000)));
+        while (savedLevel() == reached) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.index(5000)));
         saver.kill();
 
         const double level = savedLevel();
-        ASSERT_GE(level, reached);
-        if (level >= 0) {
-            ASSERT_THAT(Preferences(file).get("copy"), testing::Pointee(Preferences::Value(level)));
-        }
+        ASSERT_GT(level, reached);
+        ASSERT_THAT(Preferences(file).get("copy"), testing::Pointee(Preferences::Value(level)));
         reached = level;
     }
-    EXPECT_GT(reached, 0) << "the saver never got as far as saving";
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".unreadable-1"));
 }
 

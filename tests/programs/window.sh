@@ -19,6 +19,10 @@ pointAt() { xdotool mousemove --window "$window" "$1" "$2"; }
 click() { pointAt "$1" "$2" && xdotool click 1 && sleep 0.7; }
 key() { xdotool key "$1" && sleep 0.7; }
 
+# SDL never shuts D-Bus down, which leaves a buffer of that library's behind.
+echo leak:libdbus-1 >known-leaks
+export LSAN_OPTIONS=suppressions=$PWD/known-leaks
+
 openbox >/dev/null 2>&1 &
 eventually wmctrl -m
 SDL_AUDIODRIVER=none "$build/flourfling" --data-dir data 2>log &

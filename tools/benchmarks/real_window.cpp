@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -92,6 +93,39 @@ void slowestSceneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(slowestSceneChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double secondsToShow(WindowedGame& running) {
+    DrawList frame;
+    running.game.platform().describeFrame(frame);
+    constexpr int repeats = 100;
+    const auto show = [&] {
+        for (int i = 0; i < repeats; ++i) {
+            running.window.renderer().draw(frame);
+            running.window.renderer().present();
+        }
+    };
+    // The first round pays for compiling the shaders.
+    show();
+    return secondsFor(show) / repeats;
+}
+
+/// The way that the game draws on a GPU, which under Xvfb is emulated. Includes the presenting.
+void drawingWithOpenGl(benchmark::State& state) {
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    WindowedGame running;
+    unsetenv("SDL_RENDER_DRIVER");
+    for ([[maybe_unused]] auto iteration : state) {
+        const double picture = secondsToShow(running);
+        startLevel(running.player, static_cast<int>(state.range(0)));
+        shoot(running.player, {-200, 200});
+        running.player.wait(1s);
+        const double level = secondsToShow(running);
+        state.counters["picture_ms"] = picture * milli;
+        state.counters["level_ms"] = level * milli;
+        state.counters["ratio"] = level / picture;
+    }
+}
+BENCHMARK(drawingWithOpenGl)->Arg(36)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A frame is late if it comes half a step or more after it was due.
 void frameRateInLevel(benchmark::State& state) {

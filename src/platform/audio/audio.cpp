@@ -4,6 +4,8 @@
 #include "platform/core/sdl.hpp"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace flourfling {
 namespace {
@@ -18,7 +20,27 @@ void closeDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+/// ALSA fills the console with its complaints when there is no sound card.
+class MutedConsole {
+public:
+    MutedConsole() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedConsole(const MutedConsole&) = delete;
+    MutedConsole& operator=(const MutedConsole&) = delete;
+    ~MutedConsole() {
+        dup2(console_, STDERR_FILENO);
+        close(console_);
+    }
+
+private:
+    int console_ = dup(STDERR_FILENO);
+};
+
 bool openDevice() {
+    const MutedConsole whileProbing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
@@ -44,7 +66,10 @@ void feed(void* mixer, Uint8* stream, int bytes) {
 }
 
 Sound decode(const std::filesystem::path& file, const std::string& name) {
-    const auto chunk = owned(Mix_LoadWAV(file.c_str()), "read the sound " + name);
+    const std::string doing = "read the sound " + name;
+    // Opened here because SDL_mixer forgets to close a file that is too short to be a sound.
+    const auto input = owned(SDL_RWFromFile(file.c_str(), "rb"), doing);
+    const auto chunk = owned(Mix_LoadWAV_RW(input.get(), 0), doing);
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     return std::make_shared<Samples>(first, first + chunk->alen / sizeof(std::int16_t));
 }
@@ -67,7 +92,12 @@ Sound Audio::load(std::string_view path) const {
 }
 
 std::shared_future<Sound> Audio::loadInBackground(std::string_view path) const {
-    return std::async(std::launch::async, decode, resources_.locate(path), std::string(path));
+    return std::async(std::launch::async,
+                      [file = resources_.locate(path), name = std::string(path)] {
+                          // SDL tidies up only after the threads that it started itself.
+                          const LibraryGuard threadStorage(SDL_TLSCleanup);
+                          return decode(file, name);
+                      });
 }
 
 void Audio::setSuspended(bool isSuspended) {

@@ -10,6 +10,10 @@ void SdlDeleter::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }
 
+void SdlDeleter::operator()(SDL_RWops* file) const {
+    SDL_RWclose(file);
+}
+
 void SdlDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }

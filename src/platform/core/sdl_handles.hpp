@@ -4,6 +4,7 @@
 
 // Declared here so that our headers can hold SDL's handles without including SDL.
 struct SDL_Renderer;
+struct SDL_RWops;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -14,6 +15,7 @@ namespace flourfling {
 
 struct SdlDeleter {
     void operator()(SDL_Renderer* renderer) const;
+    void operator()(SDL_RWops* file) const;
     void operator()(SDL_Surface* surface) const;
     void operator()(SDL_Texture* texture) const;
     void operator()(SDL_Window* window) const;

@@ -25,7 +25,7 @@ AlertScreen::AlertScreen(Stage& stage, const PhoneTheme& theme, const Lifetime& 
             .font = theme.headingFont, .size = 46, .color = theme.ink, .maxSize = {textWidth, 0}});
     view().add<Text>(messagePosition, alert_.message,
                      TextStyle{.font = theme.bodyFont,
-                               .size = 34,
+                               .size = 32,
                                .color = theme.ink,
                                .width = textWidth,
                                .alignment = Alignment::centre});
