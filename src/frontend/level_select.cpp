@@ -18,7 +18,7 @@ constexpr std::array<Vec2, 12> slots{{{160, 180},
                                       {970, 460},
                                       {1130, 430}}};
 constexpr int levelsPerPage = slots.size();
-constexpr int pageCount = levelCount / levelsPerPage;
+constexpr int pageCount = (levelCount + levelsPerPage - 1) / levelsPerPage;
 
 struct Cupcake {
     std::string_view image;

@@ -15,8 +15,6 @@ public:
 
     Sfx(Audio& audio, Clock& clock);
 
-    [[nodiscard]] bool isPlayingMainSong() const { return isPlayingMainSong_; }
-
     /// From its beginning and without end, unless it is playing.
     void playMainSong();
     void pauseMainSong();

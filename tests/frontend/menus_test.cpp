@@ -91,5 +91,31 @@ TEST_F(MenusTest, EveryThirdLevelEntryShowsAnAdvertThatATouchOrTheBackKeyCloses)
     EXPECT_THAT(entriesWithAdvert, ElementsAre(3, 6));
 }
 
+TEST_F(MenusTest, TheSettingsCanTakeAwayTheAdvertAndWhatOnlyAndroidHas) {
+    const TempFolder resources;
+    for (const char* name : {"assets", "audio", "fonts", "lang", "particle_texture.json"}) {
+        std::filesystem::create_symlink(platform().resources().root() / name,
+                                        resources.path() / name);
+    }
+    writeFile(resources.path() / "settings.json", R"({
+        "platformName": "Linux", "appID": "", "starsLeaderboard": "a", "cakesEasyLeaderboard": "b",
+        "cakesNormalLeaderboard": "c", "cakesHardLeaderboard": "d"})");
+    game.reset();
+    game =
+        std::make_unique<HeadlessGame>(HeadlessOptions{.resources = Resources(resources.path())});
+
+    reachMenu(*game);
+    game->wait(1s);
+    game->tap({1080, 620});
+    EXPECT_EQ(platform().systemScreen(), nullptr);
+    game->back();
+    save().set(key::ah, 2);
+    reachLevelSelect(*game);
+    enterLevel(*game, 1);
+    EXPECT_EQ(platform().systemScreen(), nullptr);
+    EXPECT_EQ(save().get(key::ah), 0);
+    EXPECT_FALSE(platform().isExitRequested());
+}
+
 } // namespace
 } // namespace flourfling

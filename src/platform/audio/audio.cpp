@@ -78,6 +78,8 @@ Sound decode(const std::filesystem::path& file, const std::string& name) {
 
 Audio::Audio(const Resources& resources, AudioOutput output)
     : resources_(resources), output_(output), device_(closeDevice) {
+    // SDL would turn Ctrl-C into a window event, which a tool with no window never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (output == AudioOutput::none) {
         openSilentDevice();
     } else if (!openDevice()) {
