@@ -6,6 +6,19 @@
 
 using namespace flourfling;
 
+namespace {
+
+constexpr long eventsPerRound = 1500;
+
+std::vector<std::filesystem::path> shuffledReplays(std::uint32_t seed) {
+    std::vector<std::filesystem::path> replays(std::filesystem::directory_iterator(REPLAYS), {});
+    std::ranges::sort(replays);
+    std::ranges::shuffle(replays, std::mt19937(seed));
+    return replays;
+}
+
+} // namespace
+
 int main(int argc, char** argv) try {
     std::string size(defaultWindowSize);
     std::uint32_t seed = 1;
@@ -22,8 +35,13 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     Monkey monkey(seed, {.size = parseWindowSize(size), .seed = seed});
-    while (monkey.events() < events) {
-        monkey.act();
+    const std::vector<std::filesystem::path> replays = shuffledReplays(seed);
+    for (std::size_t round = 0; monkey.events() < events; ++round) {
+        monkey.takeOver(replays.at(round % replays.size()));
+        const long end = std::min(monkey.events() + eventsPerRound, events);
+        while (monkey.events() < end) {
+            monkey.act();
+        }
     }
     fmt::print("{} events on {} screens: {}\n", monkey.events(), monkey.visited().size(),
                fmt::join(monkey.visited(), " "));

@@ -2,7 +2,13 @@
 
 #include "harness/inspect.hpp"
 #include "harness/routes.hpp"
+#include "harness/script.hpp"
 #include "platform/core/error.hpp"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace flourfling {
 namespace {
@@ -15,6 +21,23 @@ constexpr Vec2 retryFromTop{905, 130};
 Monkey::Monkey(std::uint32_t seed, HeadlessOptions options)
     : random_(seed), options_(std::move(options)) {
     launch();
+}
+
+void Monkey::takeOver(const std::filesystem::path& script) {
+    std::vector<std::string> lines;
+    std::ifstream file(script);
+    for (std::string line; std::getline(file, line);) {
+        // On a screen of another shape the recorded shots miss.
+        if (!line.starts_with("expect")) {
+            lines.push_back(line);
+        }
+    }
+    lines.resize(random_.index(lines.size() + 1));
+
+    launch();
+    std::istringstream commands(fmt::format("{}", fmt::join(lines, "\n")));
+    std::ostringstream answers;
+    runScript(*game_, commands, answers);
 }
 
 void Monkey::act() {

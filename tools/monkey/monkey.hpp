@@ -13,6 +13,10 @@ class Monkey {
 public:
     Monkey(std::uint32_t seed, HeadlessOptions options);
 
+    /// Launches the game anew and follows a playtest script for a random part of its length. That
+    /// leads where chance alone hardly would: into the last levels, and to a win.
+    void takeOver(const std::filesystem::path& script);
+
     /// One gesture or pause.
     void act();
 
