@@ -101,11 +101,12 @@ void Preferences::flush() {
 
 void Preferences::load() {
     const fs::path file = *file_;
-    if (auto values = readValues(file)) {
-        values_ = std::move(*values);
-        return;
-    }
+    // Asked first, or another instance's very first save could be taken for an unreadable file.
     if (std::error_code ignored; fs::exists(file, ignored)) {
+        if (auto values = readValues(file)) {
+            values_ = std::move(*values);
+            return;
+        }
         try {
             logLine("{} is unreadable; it is now {}", file.string(), setAside(file).string());
         } catch (const std::system_error& fault) {
