@@ -3,10 +3,12 @@
 #include "platform/core/random.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/storage/safe_file.hpp"
 #include "support/files.hpp"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
@@ -27,6 +29,16 @@ protected:
         const Preferences store(file);
         const auto* level = std::get_if<double>(store.get("level"));
         return level != nullptr ? *level : -1;
+    }
+
+    /// The names in the file's folder.
+    [[nodiscard]] std::vector<std::string> filesBeside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     TempFolder folder;
@@ -78,6 +90,51 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheValuesInUse) {
 
     EXPECT_TRUE(onAFullDisk.succeeded());
     EXPECT_EQ(savedLevel(), 1);
+    EXPECT_THAT(filesBeside(), testing::ElementsAre("save.json"));
+}
+
+TEST_F(PreferencesTest, AnythingButASmallRegularFileIsSetAsideUnreadAndTheLastGoodCopyUsed) {
+    namespace fs = std::filesystem;
+    const std::string junk = R"({"level": 9, "junk": ")" + std::string(2 << 20, 'x') + R"("})";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        // Opened as a file, a pipe waits for ever, and /dev/zero never ends.
+        {"a pipe", [this] { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }},
+        {"a link to /dev/zero", [this] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [this] { fs::create_directory(file); }},
+        {"2 MiB", [&] { writeFile(file, junk); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file.parent_path());
+        saveLevel(1);
+        saveLevel(2);
+        const fs::path aside = file.string() + ".unreadable-1";
+        fs::remove(file);
+        make();
+        const fs::file_status before = fs::symlink_status(file);
+
+        EXPECT_EQ(savedLevel(), 1);
+        EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
+        if (fs::is_regular_file(aside)) {
+            EXPECT_EQ(readFile(aside), junk);
+        }
+        saveLevel(3);
+        EXPECT_EQ(savedLevel(), 3);
+    }
+}
+
+TEST_F(PreferencesTest, TwoProcessesReplacingOneFileNeverTakeEachOthersTemporary) {
+    const auto replaceOften = [this] {
+        for (int time = 0; time < 300; ++time) {
+            replaceFile(file, R"({"level": 1})");
+        }
+        return true;
+    };
+    const ChildProcess first(replaceOften);
+    const ChildProcess second(replaceOften);
+    EXPECT_TRUE(first.succeeded());
+    EXPECT_TRUE(second.succeeded());
+    EXPECT_THAT(filesBeside(), testing::ElementsAre("save.json", "save.json.bak"));
 }
 
 TEST_F(PreferencesTest, KilledWhileSavingItAlwaysHasTheOldOrTheNewValuesWhole) {

@@ -1,7 +1,7 @@
 #include "platform/storage/preferences.hpp"
 
+#include "platform/core/error.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/storage/safe_file.hpp"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+/// Generous: a save after the whole campaign and the trials is 2.5 kB. A larger file is junk,
+/// and keeping it would make every save slow.
+constexpr std::size_t largestFile = 1 << 20;
+
 Preferences::Table readTable(const std::string& key, const Json& object) {
     Preferences::Table table;
     for (const auto& [entry, value] : object.items()) {
@@ -27,10 +31,15 @@ Preferences::Table readTable(const std::string& key, const Json& object) {
     return table;
 }
 
+/// Nothing if there is no file. Throws an Error that says what is wrong with one that is no store.
 std::optional<Preferences::Values> readValues(const fs::path& file) {
-    const Json json = Json::parse(readFile(file).value_or(""), nullptr, false);
-    if (!json.is_object()) {
+    const std::optional<std::string> content = readSmallFile(file, largestFile);
+    if (!content) {
         return std::nullopt;
+    }
+    const Json json = Json::parse(*content, nullptr, false);
+    if (!json.is_object()) {
+        throw Error("not a JSON object");
     }
     Preferences::Values values;
     for (const auto& [key, value] : json.items()) {
@@ -101,24 +110,31 @@ void Preferences::flush() {
 
 void Preferences::load() {
     const fs::path file = *file_;
-    // Asked first, or another instance's very first save could be taken for an unreadable file.
-    if (std::error_code ignored; fs::exists(file, ignored)) {
+    // A file that is not there is not unreadable: another instance's very first save may be on
+    // its way.
+    try {
         if (auto values = readValues(file)) {
             values_ = std::move(*values);
             return;
         }
+    } catch (const Error& unreadable) {
         try {
-            logLine("{} is unreadable; it is now {}", file.string(), setAside(file).string());
+            logLine("{} is unreadable ({}); it is now {}", file.string(), unreadable.what(),
+                    setAside(file).string());
         } catch (const std::system_error& fault) {
-            logLine("{} is unreadable and cannot be set aside ({}), so nothing will be saved",
-                    file.string(), fault.code().message());
+            logLine("{} is unreadable ({}) and cannot be set aside ({}), so nothing will be saved",
+                    file.string(), unreadable.what(), fault.code().message());
             file_.reset();
         }
     }
-    if (auto values = readValues(backupOf(file))) {
-        logLine("Using the last good copy of {}", file.string());
-        values_ = std::move(*values);
-        isChanged_ = true;
+    try {
+        if (auto values = readValues(backupOf(file))) {
+            logLine("Using the last good copy of {}", file.string());
+            values_ = std::move(*values);
+            isChanged_ = true;
+        }
+    } catch (const Error&) {
+        // A damaged copy is as good as none, and is replaced by the next save.
     }
 }
 

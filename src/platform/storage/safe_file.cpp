@@ -3,8 +3,11 @@
 #include "platform/core/error.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -41,6 +44,27 @@ public:
 
     void sync() const { checked(fsync(descriptor_)); }
 
+    /// Throws an Error for anything but a regular file of at most `limit` bytes.
+    [[nodiscard]] std::string readWhole(std::size_t limit) const {
+        struct stat status {};
+        checked(fstat(descriptor_, &status));
+        if (!S_ISREG(status.st_mode)) {
+            throw Error("not a regular file");
+        }
+        std::string content;
+        std::array<char, 65536> chunk{};
+        // Told by the read itself, since a file can grow after fstat().
+        while (content.size() <= limit) {
+            const auto count =
+                static_cast<std::size_t>(checked(::read(descriptor_, chunk.data(), chunk.size())));
+            if (count == 0) {
+                return content;
+            }
+            content.append(chunk.data(), count);
+        }
+        throw Error("larger than {} bytes", limit);
+    }
+
 private:
     int descriptor_;
 };
@@ -49,9 +73,16 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
 }
 
+/// Beside `file`, and unique to this process and call, so that two stores writing one file never
+/// share a temporary. Only a dead process of the same number can have left it behind.
+fs::path temporaryFor(const fs::path& file) {
+    static std::atomic<unsigned> calls = 0;
+    return withSuffix(file, fmt::format(".{}-{}.tmp", getpid(), ++calls));
+}
+
 /// The file itself stays in place throughout. Failing to back it up is no reason not to save.
 void keepBackup(const fs::path& file) {
-    const fs::path spare = withSuffix(backupOf(file), ".tmp");
+    const fs::path spare = temporaryFor(backupOf(file));
     std::error_code fault;
     fs::remove(spare, fault);
     fs::create_hard_link(file, spare, fault);
@@ -61,6 +92,9 @@ void keepBackup(const fs::path& file) {
     if (!fault) {
         fs::rename(spare, backupOf(file), fault);
     }
+    // Still there if the rename failed, or did nothing, as it does when the backup is already
+    // another name of the same file.
+    fs::remove(spare, fault);
 }
 
 } // namespace
@@ -69,14 +103,43 @@ void replaceFile(const fs::path& file, std::string_view content) {
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
 
-    const fs::path temporary = withSuffix(file, ".tmp");
-    const OpenFile next(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    next.write(content);
-    next.sync();
-
-    keepBackup(file);
-    fs::rename(temporary, file);
+    fs::path temporary = temporaryFor(file);
+    const OpenFile next = [&] {
+        for (;;) {
+            try {
+                return OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL);
+            } catch (const std::system_error& fault) {
+                if (fault.code() != std::errc::file_exists) {
+                    throw;
+                }
+                temporary = temporaryFor(file);
+            }
+        }
+    }();
+    try {
+        next.write(content);
+        next.sync();
+        keepBackup(file);
+        fs::rename(temporary, file);
+    } catch (const std::system_error&) {
+        // Left behind, it would hold on to the very space whose lack made the write fail.
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
+std::optional<std::string> readSmallFile(const fs::path& file, std::size_t limit) {
+    try {
+        // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+        return OpenFile(file, O_RDONLY | O_NONBLOCK | O_NOCTTY).readWhole(limit);
+    } catch (const std::system_error& fault) {
+        if (fault.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw Error("{}", fault.code().message());
+    }
 }
 
 fs::path backupOf(const fs::path& file) {

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace flourfling {
 
 /// Gives `file` new content and keeps the old as its backup. Wherever the process dies, the file
-/// holds the one or the other, whole. Throws std::system_error, leaving the old content.
+/// holds the one or the other, whole; each call writes through a temporary file of its own, which
+/// a failure removes. Throws std::system_error, leaving the old content.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// The whole of `file` if it is a regular file, or a link to one, of at most `limit` bytes;
+/// nothing if there is no such file. Never waits, not even on a pipe. Throws an Error that says
+/// what is wrong with anything else.
+std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::size_t limit);
 
 std::filesystem::path backupOf(const std::filesystem::path& file);
 
