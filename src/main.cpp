@@ -1,4 +1,5 @@
 #include "game/game.hpp"
+#include "platform/storage/folder_lock.hpp"
 #include "platform/storage/safe_file.hpp"
 #include "platform/window.hpp"
 
@@ -22,7 +23,11 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     options
         .add_option("--data-dir", dataFolder, "Keep saves here, not in $XDG_DATA_HOME/flourfling")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        // Or it would save into whatever folder the game was started from.
+        ->check(CLI::Validator(
+            [](const std::string& name) { return name.empty() ? "needs a folder's name" : ""; },
+            ""));
     options.set_version_flag("--version", "Flourfling " FLOURFLING_VERSION);
     CLI11_PARSE(options, argc, argv);
 
@@ -39,6 +44,10 @@ int main(int argc, char** argv) try {
     while (window.runFrame(game.platform())) {
     }
     return EXIT_SUCCESS;
+} catch (const FolderInUse& fault) {
+    logLine("Another Flourfling is already using {}; close it first, or pass another --data-dir.",
+            fault.folder().string());
+    return EXIT_FAILURE;
 } catch (const std::exception& fault) {
     logLine("{}: {}", programName, fault.what());
     return EXIT_FAILURE;

@@ -11,11 +11,13 @@ std::optional<std::filesystem::path> dataFile(const Environment& environment,
 } // namespace
 
 Platform::Platform(Renderer& renderer, Environment environment, PlatformConfig config)
-    : resources_(std::move(environment.resources)),
-      config_(std::move(config)), stage_{.screen = renderer.screen(),
-                                         .pictures{resources_, renderer},
-                                         .fonts{resources_, renderer, config_.fonts},
-                                         .random = Random(environment.seed)},
+    : resources_(std::move(environment.resources)), config_(std::move(config)),
+      folderLock_(environment.dataFolder ? std::make_unique<FolderLock>(*environment.dataFolder)
+                                         : nullptr),
+      stage_{.screen = renderer.screen(),
+             .pictures{resources_, renderer},
+             .fonts{resources_, renderer, config_.fonts},
+             .random = Random(environment.seed)},
       audio_(resources_, environment.audioOutput), preferences_(dataFile(environment, "save.json")),
       leaderboardScores_(dataFile(environment, "leaderboards.json")), scenes_(stage_.clock),
       ads_(stage_, systemScreens_, config_.theme),

@@ -6,9 +6,11 @@
 #include "platform/phone/alert.hpp"
 #include "platform/phone/game_services_client.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "platform/storage/folder_lock.hpp"
 #include "platform/storage/preferences.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +38,7 @@ struct PlatformConfig {
 /// The phone that the game was designed for, as far as the game can tell.
 class Platform {
 public:
+    /// Throws FolderInUse if another game is using the data folder.
     Platform(Renderer& renderer, Environment environment, PlatformConfig config);
 
     // For the game.
@@ -74,6 +77,7 @@ public:
 private:
     Resources resources_;
     PlatformConfig config_;
+    std::unique_ptr<FolderLock> folderLock_;
     Stage stage_;
     Audio audio_;
     Preferences preferences_;

@@ -35,7 +35,10 @@ int main(int argc, char** argv) try {
         ->type_name("WxH")
         ->capture_default_str();
     options.add_option("--data-dir", dataFolder, "Keep saves here, not in a temporary folder")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& name) { return name.empty() ? "needs a folder's name" : ""; },
+            ""));
     options.add_option("--seed", seed, "For the judge's comments and the splashes")->type_name("N");
     options.add_option("SCRIPT", scriptName, "In place of standard input")
         ->check(CLI::ExistingFile);

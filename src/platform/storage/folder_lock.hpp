@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/error.hpp"
+
+#include <filesystem>
+
+namespace flourfling {
+
+/// Thrown when another process holds the lock on a data folder.
+class FolderInUse : public Error {
+public:
+    explicit FolderInUse(std::filesystem::path folder);
+
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+/// Claims a data folder for as long as it lives, so that a second game on the same folder is
+/// refused rather than left to overwrite the first one's progress. The kernel lets go of it if the
+/// process dies, and a copy made by fork() shares it.
+class FolderLock {
+public:
+    /// Makes the folder if need be. Throws FolderInUse. A folder that cannot be locked at all,
+    /// such as a read-only one, is logged and left unlocked: saving there fails anyway, and is
+    /// logged in its turn.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
+
+} // namespace flourfling
