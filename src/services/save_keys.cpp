@@ -19,9 +19,10 @@ std::string entryName(int levelNumber) {
     return fmt::format("level{:02}", levelNumber);
 }
 
-std::optional<int> countIn(const Preferences::Table& table, std::string_view entry, int max) {
+std::optional<int> countIn(const Preferences::Table& table, std::string_view entry,
+                           CountKey range) {
     const auto found = table.find(entry);
-    return found != table.end() ? CountKey{.max = max}.decode(found->second) : std::nullopt;
+    return found != table.end() ? range.decode(found->second) : std::nullopt;
 }
 
 bool isText(const Preferences::Value& stored, std::string_view text) {
@@ -72,7 +73,7 @@ std::optional<std::string> LevelNameKey::decode(const Preferences::Value& stored
 
 LevelTable LevelTableKey::defaultValue() const {
     LevelTable table;
-    table[1] = firstLevelDefault;
+    table[1] = firstLevelMin;
     return table;
 }
 
@@ -83,7 +84,8 @@ std::optional<LevelTable> LevelTableKey::decode(const Preferences::Value& stored
     }
     LevelTable table = defaultValue();
     for (int level = 1; level <= levelCount; ++level) {
-        if (const auto value = countIn(*entries, entryName(level), max)) {
+        const CountKey range{.max = max, .min = level == 1 ? firstLevelMin : 0};
+        if (const auto value = countIn(*entries, entryName(level), range)) {
             table[level] = *value;
         } else if (entries->contains(entryName(level))) {
             logLine(R"(Ignoring "{}" in the saved "{}": out of range)", entryName(level), name);
@@ -104,8 +106,7 @@ std::optional<DataForBake> DataForBakeKey::decode(const Preferences::Value& stor
     const auto* entries = std::get_if<Preferences::Table>(&stored);
     DataForBake record;
     for (const auto& [entry, field] : bakeFields) {
-        const auto value =
-            entries != nullptr ? countIn(*entries, entry, CountKey::largest) : std::nullopt;
+        const auto value = entries != nullptr ? countIn(*entries, entry, CountKey{}) : std::nullopt;
         if (!value) {
             return std::nullopt;
         }

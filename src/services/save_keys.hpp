@@ -96,7 +96,8 @@ struct LevelTableKey {
     using Value = LevelTable;
     std::string_view name;
     int max = CountKey::largest;
-    int firstLevelDefault = 0;
+    /// Both the least that level 1 can hold and its default.
+    int firstLevelMin = 0;
 
     [[nodiscard]] Value defaultValue() const;
     [[nodiscard]] std::optional<Value> decode(const Preferences::Value& stored) const;
@@ -118,8 +119,8 @@ inline constexpr LocaleKey lang{"lang"};
 /// Campaign level entries since the last advert.
 inline constexpr CountKey ah{.name = "ah", .max = 2};
 
-/// 1 for an unlocked level.
-inline constexpr LevelTableKey levelD{.name = "levelD", .max = 1, .firstLevelDefault = 1};
+/// 1 for an unlocked level. Level 1 is always unlocked, or nothing could ever unlock it.
+inline constexpr LevelTableKey levelD{.name = "levelD", .max = 1, .firstLevelMin = 1};
 /// Best scores.
 inline constexpr LevelTableKey CAs{"CAs"};
 inline constexpr LevelTableKey CAstars{.name = "CAstars", .max = 3};
