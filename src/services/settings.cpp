@@ -1,6 +1,7 @@
 #include "services/settings.hpp"
 
 #include "platform/core/error.hpp"
+#include "services/save_keys.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +23,18 @@ Settings Settings::load(const Resources& resources) {
     Settings settings;
     settings.platformName = json.contains("platformName") ? text("platformName") : "Android";
     settings.appID = text("appID");
-    for (const auto& [key, title] : {std::pair{"starsLeaderboard", "Campaign stars"},
-                                     std::pair{"cakesEasyLeaderboard", "Time trial: Easy"},
-                                     std::pair{"cakesNormalLeaderboard", "Time trial: Normal"},
-                                     std::pair{"cakesHardLeaderboard", "Time trial: Hard"}}) {
-        settings.leaderboards.push_back({text(key), title});
+    struct Board {
+        const char* key;
+        const char* title;
+        /// The saved count that the board's scores come from.
+        CountKey record;
+    };
+    for (const Board& board :
+         {Board{"starsLeaderboard", "Campaign stars", key::starsTotalCA},
+          Board{"cakesEasyLeaderboard", "Time trial: Easy", key::maxCakesEasy},
+          Board{"cakesNormalLeaderboard", "Time trial: Normal", key::maxCakesNormal},
+          Board{"cakesHardLeaderboard", "Time trial: Hard", key::maxCakesHard}}) {
+        settings.leaderboards.push_back({text(board.key), board.title, board.record.max});
     }
     return settings;
 }

@@ -1,8 +1,12 @@
 #include "platform/phone/game_services_client.hpp"
 
+#include "platform/core/log.hpp"
 #include "platform/display/text.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace flourfling {
 namespace {
@@ -17,10 +21,10 @@ public:
         view().add<Button>({640, 650}, theme.backButton, [this] { close(); }).setScale(0.8F);
     }
 
-    void addRow(std::string_view title, std::optional<double> best) {
+    void addRow(std::string_view title, std::optional<int> best) {
         const TextStyle titleStyle{.font = theme_.bodyFont, .size = 36, .color = theme_.ink};
         const TextStyle scoreStyle{.font = theme_.headingFont, .size = 46, .color = theme_.ink};
-        const std::string score = best ? fmt::format("{:.0f}", *best) : "-";
+        const std::string score = best ? std::to_string(*best) : "-";
         view().add<Text>({400, rowY_}, title, titleStyle).setAnchor({0, 0.5F});
         view().add<Text>({960, rowY_}, score, scoreStyle).setAnchor({1, 0.5F});
         rowY_ += rowPitch;
@@ -40,7 +44,13 @@ LocalGameServicesClient::LocalGameServicesClient(Stage& stage, SystemScreens& sc
                                                  std::vector<LeaderboardInfo> boards,
                                                  Preferences& scores)
     : stage_(stage), screens_(screens), theme_(theme), boards_(std::move(boards)), scores_(scores),
-      scope_(stage.clock) {}
+      scope_(stage.clock) {
+    for (const LeaderboardInfo& board : boards_) {
+        if (scores_.get(board.id) != nullptr && !bestOn(board)) {
+            logLine(R"(Ignoring the best kept for "{}": not a score that it can have)", board.id);
+        }
+    }
+}
 
 void LocalGameServicesClient::init(std::string_view /*provider*/, Action done) {
     scope_.after(answerTime, std::move(done));
@@ -54,7 +64,12 @@ void LocalGameServicesClient::login(Action done) {
 }
 
 void LocalGameServicesClient::submitHighScore(std::string_view leaderboardId, int score) {
-    const std::optional<double> best = bestOn(leaderboardId);
+    const auto board = std::ranges::find(boards_, leaderboardId, &LeaderboardInfo::id);
+    if (board == boards_.end()) {
+        logLine("There is no leaderboard \"{}\"", leaderboardId);
+        return;
+    }
+    const std::optional<int> best = bestOn(*board);
     if (!best || score > *best) {
         scores_.save(leaderboardId, static_cast<double>(score));
     }
@@ -63,14 +78,17 @@ void LocalGameServicesClient::submitHighScore(std::string_view leaderboardId, in
 void LocalGameServicesClient::showLeaderboards() {
     auto screen = std::make_unique<LeaderboardsScreen>(stage_, theme_);
     for (const LeaderboardInfo& board : boards_) {
-        screen->addRow(board.title, bestOn(board.id));
+        screen->addRow(board.title, bestOn(board));
     }
     screens_.open(std::move(screen));
 }
 
-std::optional<double> LocalGameServicesClient::bestOn(std::string_view leaderboardId) const {
-    const double* best = std::get_if<double>(scores_.get(leaderboardId));
-    return best != nullptr ? std::optional(*best) : std::nullopt;
+std::optional<int> LocalGameServicesClient::bestOn(const LeaderboardInfo& board) const {
+    const double* best = std::get_if<double>(scores_.get(board.id));
+    if (best == nullptr || *best != std::trunc(*best) || *best < 0 || *best > board.maxScore) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*best);
 }
 
 } // namespace flourfling

@@ -23,7 +23,9 @@ public:
     virtual void showLeaderboards() = 0;
 };
 
-/// Stands in for the service: signs a local player in and keeps each board's best in `scores`.
+/// Stands in for the service: signs a local player in and keeps each board's best in `scores`. A
+/// kept best outside its board's range is logged once and counts as none, so a real score
+/// replaces it.
 class LocalGameServicesClient : public GameServicesClient {
 public:
     LocalGameServicesClient(Stage& stage, SystemScreens& screens, const PhoneTheme& theme,
@@ -37,7 +39,7 @@ public:
     void showLeaderboards() override;
 
 private:
-    [[nodiscard]] std::optional<double> bestOn(std::string_view leaderboardId) const;
+    [[nodiscard]] std::optional<int> bestOn(const LeaderboardInfo& board) const;
 
     Stage& stage_;
     SystemScreens& screens_;

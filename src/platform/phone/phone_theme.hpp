@@ -2,6 +2,7 @@
 
 #include "platform/display/button.hpp"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace flourfling {
 struct LeaderboardInfo {
     std::string id;
     std::string title;
+    /// A kept best above this, or one that is no whole number from 0, is junk and counts as none.
+    int maxScore = std::numeric_limits<int>::max();
 };
 
 /// The pictures and fonts of the screens that a phone would bring along itself.
