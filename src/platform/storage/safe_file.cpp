@@ -53,7 +53,7 @@ public:
         }
         std::string content;
         std::array<char, 65536> chunk{};
-        // Told by the read itself, since a file can grow after fstat().
+        // Counted while reading, not taken from fstat(): the file can grow in between.
         while (content.size() <= limit) {
             const auto count =
                 static_cast<std::size_t>(checked(::read(descriptor_, chunk.data(), chunk.size())));
