@@ -2,6 +2,7 @@
 #include "harness/routes.hpp"
 #include "harness/temp_folder.hpp"
 #include "platform/core/resources.hpp"
+#include "window_size.hpp"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,11 +18,12 @@ void peakMemoryOverTheCampaign(benchmark::State& state) {
         const TempFolder folder;
         // The shell stays to read the tool's peak just before it lets the tool's input end.
         const std::string command = fmt::format(
-            R"(cd '{}' && mkfifo in && {{ '{}/playtest' <in >out & }} && exec 3>in &&
+            R"(cd '{}' && mkfifo in && {{ '{}/playtest' --size {}x{} <in >out & }} && exec 3>in &&
                cat '{}'/level*.txt >&3 && echo 'screenshot last.png' >&3 &&
                until [ -e last.png ]; do kill -0 $! || exit; sleep 0.1; done &&
                awk '/VmHWM/ {{ print $2 }}' /proc/$!/status >peak && exec 3>&- && wait $!)",
-            folder.path().string(), Resources::ofThisProgram(programName).root().string(), REPLAYS);
+            folder.path().string(), Resources::ofThisProgram(programName).root().string(),
+            benchmarkWindowSize().width, benchmarkWindowSize().height, REPLAYS);
         if (std::system(command.c_str()) != 0) {
             state.SkipWithError("the campaign was not won");
             return;

@@ -3,6 +3,7 @@
 #include "harness/temp_folder.hpp"
 #include "platform/window.hpp"
 #include "stopwatch.hpp"
+#include "window_size.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ struct WindowedGame {
     TempFolder dataFolder;
     Environment environment{Resources::ofThisProgram(programName), dataFolder.path(),
                             AudioOutput::device};
-    Window window{environment.resources, {"Benchmark", "assets/icon.png", {1280, 720}}};
+    Window window{environment.resources, {"Benchmark", "assets/icon.png", benchmarkWindowSize()}};
     Game game{window.renderer(), environment};
     std::vector<double> frames;
     Player player{game.platform(), [this] {
