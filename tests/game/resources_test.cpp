@@ -1,3 +1,4 @@
+#include "platform/graphics/pictures.hpp"
 #include "support/files.hpp"
 #include "support/game_test.hpp"
 
@@ -45,17 +46,30 @@ TEST_F(ResourcesTest, AllThatTheCodeNamesIsShippedAndNothingElse) {
             }
         }
     }
-    EXPECT_LT(bytes, 25'000'000U);
+    // Two sets of pictures, of which the double one is two thirds.
+    EXPECT_LT(bytes, 40'000'000U);
 
     for (const std::string& name : namedResources()) {
         shipped.erase(name);
         if (name.starts_with("assets/")) {
+            shipped.erase(doubleOf(name));
             EXPECT_NO_THROW(platform().stage().pictures.load(name)) << name;
         } else {
             EXPECT_NO_THROW(static_cast<void>(platform().resources().locate(name))) << name;
         }
     }
     EXPECT_THAT(shipped, testing::IsEmpty());
+}
+
+TEST_F(ResourcesTest, EveryPictureHasADoubleOfExactlyTwiceItsPixels) {
+    for (const std::string& name : namedResources()) {
+        if (name.starts_with("assets/")) {
+            const PixelSize single = readPixels(platform().resources(), name).size;
+            const PixelSize twice = readPixels(platform().resources(), doubleOf(name)).size;
+            EXPECT_EQ(twice.width, 2 * single.width) << name;
+            EXPECT_EQ(twice.height, 2 * single.height) << name;
+        }
+    }
 }
 
 TEST_F(ResourcesTest, ThePicturesThatPlayDependsOnHaveTheirSizes) {
@@ -67,6 +81,11 @@ TEST_F(ResourcesTest, ThePicturesThatPlayDependsOnHaveTheirSizes) {
     EXPECT_LT(sizeOf("assets/recipe.png").x * 0.25F +
                   sizeOf("assets/buttons/retryShoot_button.png").x * 1.6F,
               2 * 190);
+
+    // From the double set, in the same points.
+    relaunch({2560, 1440});
+    EXPECT_EQ(sizeOf("assets/fork.png"), (Vec2{120, 300}));
+    EXPECT_EQ(sizeOf("assets/longshelf.png"), (Vec2{570, 100}));
 }
 
 } // namespace

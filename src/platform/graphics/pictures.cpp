@@ -20,7 +20,7 @@ constexpr Uint32 channelMax = 0xFF;
 constexpr Uint32 clearWhite = 0x00FF'FFFF;
 
 int pixelCount(const Picture& picture) {
-    return picture->size.width * picture->size.height;
+    return picture->size.width * picture->size.height * picture->density * picture->density;
 }
 
 /// From bytes of red, green, blue and perhaps alpha to ARGB8888. SDL's general converter would take
@@ -123,6 +123,25 @@ Sdl<SDL_Surface> decodePicture(const Resources& resources, std::string_view path
     return packPixels<4>(*decoded);
 }
 
+Pixels readPixels(const Resources& resources, std::string_view path) {
+    const auto surface = decodePicture(resources, path);
+    Pixels pixels{.size = {surface->w, surface->h}};
+    pixels.argb.reserve(static_cast<std::size_t>(surface->w) *
+                        static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+        const std::span row(&pixelAt(*surface, 0, y), static_cast<std::size_t>(surface->w));
+        pixels.argb.insert(pixels.argb.end(), row.begin(), row.end());
+    }
+    return pixels;
+}
+
+std::string doubleOf(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t name = path.rfind('/') + 1;
+    const std::size_t end = dot != std::string_view::npos && dot > name ? dot : path.size();
+    return fmt::format("{}@2x{}", path.substr(0, end), path.substr(end));
+}
+
 Pictures::Pictures(const Resources& resources, const Renderer& renderer)
     : resources_(resources), renderer_(renderer),
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
@@ -130,19 +149,27 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)) {}
 
 Picture Pictures::load(std::string_view path) {
-    const auto cached = std::ranges::find(cache_, path, &Texture::path);
+    const int density = renderer_.pixelsPerPoint() > doubleSetAbove ? 2 : 1;
+    const auto cached = std::ranges::find_if(cache_, [&](const Picture& picture) {
+        return picture->path == path && picture->density == density;
+    });
     if (cached != cache_.end()) {
         std::rotate(cached, cached + 1, cache_.end());
         return cache_.back();
     }
 
-    const auto pixels = decodePicture(resources_, path);
+    const std::string file = density == 1 ? std::string(path) : doubleOf(path);
+    const auto pixels = decodePicture(resources_, file);
+    if (pixels->w % density != 0 || pixels->h % density != 0) {
+        throw Error("{} is {} × {} pixels, which is no double", file, pixels->w, pixels->h);
+    }
     ++decodedSoFar_;
     const bool opaque = isOpaque(*pixels);
     // The opaque pictures are backdrops: large, and never shown small.
     Picture picture = std::make_shared<Texture>(
         Texture{.path = std::string(path),
-                .size = {pixels->w, pixels->h},
+                .size = {pixels->w / density, pixels->h / density},
+                .density = density,
                 .opaque = opaque,
                 .full = renderer_.upload(*pixels, opaque),
                 .half = opaque ? nullptr : renderer_.upload(*halve(*pixels), false)});

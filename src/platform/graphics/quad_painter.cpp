@@ -67,7 +67,9 @@ void QuadPainter::paint(const Quad& quad) const {
     }
 
     SDL_Texture* texture = quad.picture->full.get();
-    SDL_Rect source{quad.source.x, quad.source.y, quad.source.width, quad.source.height};
+    const int density = quad.picture->density;
+    SDL_Rect source{quad.source.x * density, quad.source.y * density, quad.source.width * density,
+                    quad.source.height * density};
     if (quad.picture->half && exactArea(quad).w * 2 < static_cast<float>(source.w)) {
         texture = quad.picture->half.get();
         source = {source.x / 2, source.y / 2, (source.w + 1) / 2, (source.h + 1) / 2};

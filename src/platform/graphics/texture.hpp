@@ -12,10 +12,15 @@ namespace flourfling {
 struct Texture {
     /// The resource it was loaded from; empty for a text or a shape.
     std::string path;
+    /// In the units of quads' source rectangles: points for a picture, whichever set it came from,
+    /// and the text's own pixels for a text.
     PixelSize size;
+    /// Pixels of `full` to a unit of `size`: 2 for a picture from the double set.
+    int density = 1;
     bool opaque = false;
     Sdl<SDL_Texture> full;
-    /// Where present, drawn in place of `full` below half size, at which `full` would sparkle.
+    /// Where present, half the size of `full` each way, and drawn in its place below half size, at
+    /// which `full` would sparkle.
     Sdl<SDL_Texture> half;
 };
 
