@@ -4,6 +4,8 @@
 #include "platform/display/display_object.hpp"
 #include "platform/display/stage.hpp"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace flourfling {
@@ -30,9 +32,21 @@ struct EmitterParams {
     /// Points a second squared, downwards.
     float gravity = 0;
 
-    /// Reads a JSON object of these fields, a range being `[low, high]`.
+    /// Reads a particle file. Throws an Error that names the file, and the field if one is wrong.
     static EmitterParams load(const Resources& resources, Pictures& pictures,
                               std::string_view path);
+};
+
+/// A particle file: a JSON object of EmitterParams' fields, a range being `[low, high]`, and the
+/// name of its texture.
+struct ParticleFile {
+    std::string texture;
+    /// All but the texture.
+    EmitterParams params;
+
+    /// Throws an Error that names the file and the first field that is missing or out of its
+    /// range; a wild value would otherwise ask for a billion particles, or overflow an int.
+    static ParticleFile parse(std::string_view path, std::string_view json);
 };
 
 /// Bursts when it is made; the particles fall and fade.
