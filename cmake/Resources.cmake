@@ -1,7 +1,10 @@
 # The target `resources` copies all that the game loads beside the programs, and
-# `cmake --install` puts the same files in share/flourfling.
+# `cmake --install` puts the same files in share/flourfling. The list of them, and the English
+# texts, are compiled into the game as well, so that it can tell at launch that one is missing
+# or damaged.
 
 set(copiedResources)
+set(shippedNames)
 
 function(add_resource source name)
     add_custom_command(
@@ -10,6 +13,7 @@ function(add_resource source name)
         DEPENDS ${source}
         COMMENT "Copying ${name}")
     set(copiedResources ${copiedResources} ${PROJECT_BINARY_DIR}/${name} PARENT_SCOPE)
+    set(shippedNames ${shippedNames} ${name} PARENT_SCOPE)
     cmake_path(GET name PARENT_PATH folder)
     install(FILES ${source} DESTINATION share/flourfling/${folder})
 endfunction()
@@ -38,6 +42,43 @@ add_font(fonts-leckerli-one truetype/leckerli-one/LeckerliOne-Regular.ttf)
 add_font(fonts-sil-andikanewbasic truetype/andikanewbasic/AndikaNewBasic-R.ttf)
 
 add_custom_target(resources DEPENDS ${copiedResources})
+
+set(shippedFileList)
+foreach(name ${shippedNames})
+    string(APPEND shippedFileList "    \"${name}\",\n")
+endforeach()
+list(LENGTH shippedNames shippedFileCount)
+set(englishFile ${PROJECT_SOURCE_DIR}/lang/en_US.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${englishFile})
+file(READ ${englishFile} englishBytes HEX)
+string(REGEX REPLACE "(..)" "'\\\\x\\1'," englishBytes "${englishBytes}")
+set(shippedFilesSource ${PROJECT_BINARY_DIR}/shipped_files.cpp)
+file(CONFIGURE OUTPUT ${shippedFilesSource} @ONLY CONTENT [[
+// Made by cmake/Resources.cmake from the files that are copied beside the program.
+#include "game/shipped_files.hpp"
+
+#include <array>
+
+namespace flourfling {
+namespace {
+
+constexpr std::array<std::string_view, @shippedFileCount@> names{
+@shippedFileList@};
+
+constexpr std::array english{@englishBytes@};
+
+} // namespace
+
+std::span<const std::string_view> shippedFiles() {
+    return names;
+}
+
+std::string_view englishTexts() {
+    return {english.data(), english.size()};
+}
+
+} // namespace flourfling
+]])
 
 install(FILES cmake/flourfling.desktop DESTINATION share/applications)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME flourfling.png)

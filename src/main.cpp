@@ -1,4 +1,5 @@
 #include "game/game.hpp"
+#include "game/shipped_files.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "platform/storage/safe_file.hpp"
 #include "platform/window.hpp"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) try {
                                                            : defaultDataFolder(programName),
                                   .audioOutput = AudioOutput::device,
                                   .seed = std::random_device()()};
+    // Before the window, whose icon is one of them.
+    checkShippedFiles(environment.resources);
     Window window(environment.resources, {.title = "Flourfling",
                                           .icon = "assets/icon.png",
                                           .size = parseWindowSize(size),

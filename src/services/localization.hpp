@@ -10,6 +10,16 @@
 
 namespace flourfling {
 
+/// Texts by their English wording.
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
+/// The "key = text" lines of a locale file.
+TextTable parseTexts(std::string_view file);
+
+/// Throws an Error that names the file if it lacks a key of `english`, or has a text with more
+/// placeholders than its key, which the code fills in from the English wording.
+void checkTexts(std::string_view name, const TextTable& texts, const TextTable& english);
+
 /// Texts by their English wording, from the "key = text" lines of lang/<locale>.txt.
 class Localization {
 public:
@@ -31,7 +41,7 @@ private:
 
     const Resources& resources_;
     Locale locale_ = Locale::en_US;
-    std::map<std::string, std::string, std::less<>> langTbl_;
+    TextTable langTbl_;
 };
 
 } // namespace flourfling

@@ -7,9 +7,8 @@
 
 namespace flourfling {
 
-Settings Settings::load(const Resources& resources) {
-    constexpr std::string_view file = "settings.json";
-    const auto json = nlohmann::json::parse(resources.read(file), nullptr, false);
+Settings Settings::parse(std::string_view content) {
+    const auto json = nlohmann::json::parse(content, nullptr, false);
     if (!json.is_object()) {
         throw Error("{} is not a JSON object", file);
     }

@@ -4,6 +4,7 @@
 #include "platform/phone/phone_theme.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flourfling {
@@ -23,8 +24,11 @@ struct Settings {
     std::string appID;
     std::vector<LeaderboardInfo> leaderboards;
 
+    static constexpr std::string_view file = "settings.json";
+
     /// Throws an Error that names the file and what is wrong with it.
-    static Settings load(const Resources& resources);
+    static Settings load(const Resources& resources) { return parse(resources.read(file)); }
+    static Settings parse(std::string_view json);
 };
 
 } // namespace flourfling

@@ -1,4 +1,5 @@
 #include "game/game.hpp"
+#include "game/shipped_files.hpp"
 #include "harness/routes.hpp"
 #include "harness/temp_folder.hpp"
 #include "platform/window.hpp"
@@ -36,17 +37,28 @@ struct WindowedGame {
 /// The program's own start, to the end of a run that only prints the version, plus all that the
 /// game does from there to its first frame.
 void launchToFirstFrame(benchmark::State& state) {
-    const std::string command = fmt::format("'{}/flourfling' --version >/dev/null",
-                                            Resources::ofThisProgram(programName).root().string());
+    const Resources resources = Resources::ofThisProgram(programName);
+    const std::string command =
+        fmt::format("'{}/flourfling' --version >/dev/null", resources.root().string());
     for ([[maybe_unused]] auto iteration : state) {
         std::optional<WindowedGame> running;
         state.SetIterationTime(secondsFor([&] {
             benchmark::DoNotOptimize(std::system(command.c_str()));
+            checkShippedFiles(resources);
             running.emplace();
         }));
     }
 }
 BENCHMARK(launchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The part of the launch that reads every shipped file.
+void checkingTheShippedFiles(benchmark::State& state) {
+    const Resources resources = Resources::ofThisProgram(programName);
+    for ([[maybe_unused]] auto iteration : state) {
+        checkShippedFiles(resources);
+    }
+}
+BENCHMARK(checkingTheShippedFiles)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void stillMenu(benchmark::State& state) {
     WindowedGame running;

@@ -1,5 +1,7 @@
 #include "harness/headless_game.hpp"
 
+#include "game/shipped_files.hpp"
+
 namespace flourfling {
 namespace {
 
@@ -17,8 +19,12 @@ void HeadlessGame::Machine::step() {
     game.platform().audio().mixer().mix(sound);
 }
 
-HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : HeadlessGame(std::make_unique<Machine>(options)) {}
+std::unique_ptr<HeadlessGame::Machine> HeadlessGame::launch(const HeadlessOptions& options) {
+    checkShippedFiles(options.resources);
+    return std::make_unique<Machine>(options);
+}
+
+HeadlessGame::HeadlessGame(const HeadlessOptions& options) : HeadlessGame(launch(options)) {}
 
 HeadlessGame::HeadlessGame(std::unique_ptr<Machine> machine)
     : Player(machine->game.platform(), [running = machine.get()] { running->step(); }),

@@ -39,6 +39,8 @@ private:
         Samples sound;
     };
 
+    /// As the game is launched, so that the tools refuse a damaged copy as it does.
+    static std::unique_ptr<Machine> launch(const HeadlessOptions& options);
     explicit HeadlessGame(std::unique_ptr<Machine> machine);
 
     std::unique_ptr<Machine> machine_;

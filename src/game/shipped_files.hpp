@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/resources.hpp"
+
+#include <span>
+#include <string_view>
+
+namespace flourfling {
+
+/// Every file that the game ships with, by the names that the code loads them by. Made at build
+/// time from the files that are copied beside the program.
+std::span<const std::string_view> shippedFiles();
+
+/// The English locale file as it was built, which holds every key that the code asks for.
+std::string_view englishTexts();
+
+/// Throws one Error that names every shipped file that is missing or that the game could not load,
+/// a line each.
+void checkShippedFiles(const Resources& resources);
+
+} // namespace flourfling

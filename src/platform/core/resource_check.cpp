@@ -1,0 +1,60 @@
+#include "platform/core/resource_check.hpp"
+
+#include "platform/core/error.hpp"
+#include "platform/core/file_formats.hpp"
+
+#include <fmt/format.h>
+
+namespace flourfling {
+
+void ResourceCheck::check(std::string_view name,
+                          const std::function<void(std::string_view bytes)>& test) {
+    const std::filesystem::path path = resources_.root() / name;
+    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) {
+        problems_.push_back(fmt::format("{} is missing", name));
+        return;
+    }
+    const std::optional<std::string> bytes = readFile(path);
+    if (!bytes) {
+        problems_.push_back(fmt::format("cannot read {}", name));
+        return;
+    }
+    try {
+        test(*bytes);
+    } catch (const Error& fault) {
+        problems_.emplace_back(fault.what());
+    }
+}
+
+bool ResourceCheck::checkMedia(std::string_view name) {
+    if (isPictureName(name)) {
+        checkPicture(name);
+    } else if (name.ends_with(".wav") || name.ends_with(".mp3")) {
+        check(name, [&](std::string_view bytes) { checkSound(name, bytes); });
+    } else if (name.ends_with(".ttf") || name.ends_with(".otf")) {
+        check(name, [&](std::string_view bytes) { checkFont(name, bytes); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<PixelSize> ResourceCheck::checkPicture(std::string_view name) {
+    std::optional<PixelSize> size;
+    check(name, [&](std::string_view bytes) { size = flourfling::checkPicture(name, bytes); });
+    return size;
+}
+
+void ResourceCheck::finish() const {
+    if (!problems_.empty()) {
+        throw Error("the game cannot start, since some of its files are damaged or missing; "
+                    "installing it again should mend them:\n  {}",
+                    fmt::join(problems_, "\n  "));
+    }
+}
+
+bool isPictureName(std::string_view name) {
+    return name.ends_with(".png") || name.ends_with(".jpg");
+}
+
+} // namespace flourfling
