@@ -28,7 +28,7 @@ struct Settings {
 
     /// Throws an Error that names the file and what is wrong with it.
     static Settings load(const Resources& resources) { return parse(resources.read(file)); }
-    static Settings parse(std::string_view json);
+    static Settings parse(std::string_view content);
 };
 
 } // namespace flourfling

@@ -1,3 +1,4 @@
+#include "game/shipped_files.hpp"
 #include "platform/graphics/pictures.hpp"
 #include "support/files.hpp"
 #include "support/game_test.hpp"
@@ -51,6 +52,8 @@ TEST_F(ResourcesTest, AllThatTheCodeNamesIsShippedAndNothingElse) {
 
     for (const std::string& name : namedResources()) {
         shipped.erase(name);
+        // Or the check at launch would miss it.
+        EXPECT_THAT(shippedFiles(), Contains(name));
         if (name.starts_with("assets/")) {
             shipped.erase(doubleOf(name));
             EXPECT_NO_THROW(platform().stage().pictures.load(name)) << name;
