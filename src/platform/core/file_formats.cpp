@@ -31,8 +31,9 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size
 }
 
 PixelSize pngSize(std::string_view name, std::string_view bytes) {
+    constexpr std::size_t headerAt = 12;
     constexpr std::size_t widthAt = 16;
-    if (bytes.substr(12, 4) != "IHDR") {
+    if (bytes.size() < widthAt + 8 || bytes.substr(headerAt, 4) != "IHDR") {
         throw Error("the picture {} has no header", name);
     }
     if (!bytes.ends_with(pngEnd)) {
