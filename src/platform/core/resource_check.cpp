@@ -5,7 +5,24 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace flourfling {
+namespace {
+
+/// Into one buffer for all the files, since fresh memory for each would take longer to fill than
+/// the files take to check.
+bool readInto(std::string& buffer, const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) {
+        return false;
+    }
+    buffer.resize(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    return static_cast<bool>(file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())));
+}
+
+} // namespace
 
 void ResourceCheck::check(std::string_view name,
                           const std::function<void(std::string_view bytes)>& test) {
@@ -14,13 +31,12 @@ void ResourceCheck::check(std::string_view name,
         problems_.push_back(fmt::format("{} is missing", name));
         return;
     }
-    const std::optional<std::string> bytes = readFile(path);
-    if (!bytes) {
+    if (!readInto(buffer_, path)) {
         problems_.push_back(fmt::format("cannot read {}", name));
         return;
     }
     try {
-        test(*bytes);
+        test(buffer_);
     } catch (const Error& fault) {
         problems_.emplace_back(fault.what());
     }

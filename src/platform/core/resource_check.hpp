@@ -33,6 +33,7 @@ public:
 private:
     const Resources& resources_;
     std::vector<std::string> problems_;
+    std::string buffer_;
 };
 
 [[nodiscard]] bool isPictureName(std::string_view name);
