@@ -3,10 +3,12 @@
 #include "platform/core/error.hpp"
 #include "platform/core/resource_check.hpp"
 #include "platform/display/emitter.hpp"
+#include "platform/graphics/pictures.hpp"
 #include "services/localization.hpp"
 #include "services/settings.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace flourfling {
 namespace {
@@ -24,12 +26,35 @@ void checkParticles(ResourceCheck& check) {
     });
 }
 
+/// A double that is not exactly twice its picture would shift every frame of a sprite sheet.
+void checkDoubles(ResourceCheck& check, const std::map<std::string_view, PixelSize>& pictures) {
+    for (const auto& [name, size] : pictures) {
+        const std::string twice = doubleOf(name);
+        const auto found = pictures.find(twice);
+        if (found == pictures.end()) {
+            continue;
+        }
+        if (const PixelSize doubled = found->second;
+            doubled.width != 2 * size.width || doubled.height != 2 * size.height) {
+            check.fail(fmt::format("{} is {} × {} pixels, not twice the {} × {} of {}", twice,
+                                   doubled.width, doubled.height, size.width, size.height, name));
+        }
+    }
+}
+
 } // namespace
 
 void checkShippedFiles(const Resources& resources) {
     ResourceCheck check(resources);
     const TextTable english = parseTexts(englishTexts());
+    std::map<std::string_view, PixelSize> pictures;
     for (const std::string_view name : shippedFiles()) {
+        if (isPictureName(name)) {
+            if (const auto size = check.checkPicture(name)) {
+                pictures.emplace(name, *size);
+            }
+            continue;
+        }
         if (check.checkMedia(name)) {
             continue;
         }
@@ -46,6 +71,7 @@ void checkShippedFiles(const Resources& resources) {
             throw Error("the game ships with {}, but knows no way to check it", name);
         }
     }
+    checkDoubles(check, pictures);
     check.finish();
 }
 

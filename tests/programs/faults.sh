@@ -31,7 +31,7 @@ greedy() { sed -i "s/^\($1 = .*\)/\1 %d/" "$2"; }
 particles() { sed -i -E "s|(\"$1\": ).*[^,](,?)$|\\1$2\\2|" "$3"; }
 
 for file in assets/startscreen.jpg assets/endText_wellDone.png assets/tutorials/tutorial07.jpg \
-    fonts/CabinSketch-Bold.ttf audio/OST_full.mp3 audio/splat.wav lang/es_ES.txt settings.json \
+    assets/fork@2x.png assets/tutorials/tutorial07@2x.jpg fonts/CabinSketch-Bold.ttf audio/OST_full.mp3 audio/splat.wav lang/es_ES.txt settings.json \
     particle_texture.json; do
     damaged "$file" rm
     damaged "$file" spoil
@@ -40,6 +40,8 @@ for file in assets/icon.png assets/background_levelSelect.jpg fonts/LeckerliOne-
     audio/inside.wav; do
     damaged "$file" cut
 done
+# A double must be exactly twice its picture, or sprite sheets' frames would slip.
+damaged assets/items_spriteSheet@2x.png cp good/share/flourfling/assets/items_spriteSheet.png
 damaged audio/OST_full.mp3 empty
 damaged lang/en_US.txt empty
 damaged lang/fr_FR.txt without Time

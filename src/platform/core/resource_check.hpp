@@ -27,6 +27,9 @@ public:
     /// The picture's size, or nothing if it is not a picture that the game can load.
     std::optional<PixelSize> checkPicture(std::string_view name);
 
+    /// A problem found some other way, naming its file.
+    void fail(std::string problem) { problems_.push_back(std::move(problem)); }
+
     /// Throws one Error that names every file found wanting, a line each.
     void finish() const;
 
