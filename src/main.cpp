@@ -32,12 +32,14 @@ int main(int argc, char** argv) try {
     options.set_version_flag("--version", "Flourfling " FLOURFLING_VERSION);
     CLI11_PARSE(options, argc, argv);
 
+    // The folder is claimed and the files checked before the window opens, so that a game that
+    // cannot start shows none. The window's icon is one of the files.
     const Environment environment{.resources = Resources::ofThisProgram(programName),
-                                  .dataFolder = dataFolder ? std::filesystem::path(*dataFolder)
-                                                           : defaultDataFolder(programName),
+                                  .dataFolder =
+                                      claimFolder(dataFolder ? std::filesystem::path(*dataFolder)
+                                                             : defaultDataFolder(programName)),
                                   .audioOutput = AudioOutput::device,
                                   .seed = std::random_device()()};
-    // Before the window, whose icon is one of them.
     checkShippedFiles(environment.resources);
     Window window(environment.resources, {.title = "Flourfling",
                                           .icon = "assets/icon.png",

@@ -1,28 +1,39 @@
 #include "platform/platform.hpp"
 
+#include "platform/storage/safe_file.hpp"
+
 namespace flourfling {
 namespace {
 
 std::optional<std::filesystem::path> dataFile(const Environment& environment,
                                               std::string_view name) {
-    return environment.dataFolder ? std::optional(*environment.dataFolder / name) : std::nullopt;
+    return environment.dataFolder ? std::optional(environment.dataFolder->folder() / name)
+                                  : std::nullopt;
 }
+
+constexpr std::string_view saveFile = "save.json";
+constexpr std::string_view leaderboardsFile = "leaderboards.json";
 
 } // namespace
 
 Platform::Platform(Renderer& renderer, Environment environment, PlatformConfig config)
     : resources_(std::move(environment.resources)), config_(std::move(config)),
-      folderLock_(environment.dataFolder ? std::make_unique<FolderLock>(*environment.dataFolder)
-                                         : nullptr),
-      stage_{.screen = renderer.screen(),
-             .pictures{resources_, renderer},
-             .fonts{resources_, renderer, config_.fonts},
-             .random = Random(environment.seed)},
-      audio_(resources_, environment.audioOutput), preferences_(dataFile(environment, "save.json")),
-      leaderboardScores_(dataFile(environment, "leaderboards.json")), scenes_(stage_.clock),
+      dataFolder_(environment.dataFolder), stage_{.screen = renderer.screen(),
+                                                  .pictures{resources_, renderer},
+                                                  .fonts{resources_, renderer, config_.fonts},
+                                                  .random = Random(environment.seed)},
+      audio_(resources_, environment.audioOutput), preferences_(dataFile(environment, saveFile)),
+      leaderboardScores_(dataFile(environment, leaderboardsFile)), scenes_(stage_.clock),
       ads_(stage_, systemScreens_, config_.theme),
       gameServices_(stage_, systemScreens_, config_.theme, config_.leaderboards,
-                    leaderboardScores_) {}
+                    leaderboardScores_) {
+    // The folder is this game's alone now, so what a game killed while saving left is litter.
+    for (const std::string_view name : {saveFile, leaderboardsFile}) {
+        if (const auto file = dataFile(environment, name)) {
+            removeLeftovers(*file);
+        }
+    }
+}
 
 void Platform::showAlert(const Lifetime& owner, Alert alert) {
     systemScreens_.open(

@@ -22,7 +22,7 @@ namespace flourfling {
 struct Environment {
     Resources resources;
     /// With none, nothing is written to disk.
-    std::optional<std::filesystem::path> dataFolder;
+    ClaimedFolder dataFolder;
     AudioOutput audioOutput = AudioOutput::none;
     std::uint32_t seed = 0;
 };
@@ -38,7 +38,6 @@ struct PlatformConfig {
 /// The phone that the game was designed for, as far as the game can tell.
 class Platform {
 public:
-    /// Throws FolderInUse if another game is using the data folder.
     Platform(Renderer& renderer, Environment environment, PlatformConfig config);
 
     // For the game.
@@ -77,7 +76,7 @@ public:
 private:
     Resources resources_;
     PlatformConfig config_;
-    std::unique_ptr<FolderLock> folderLock_;
+    ClaimedFolder dataFolder_;
     Stage stage_;
     Audio audio_;
     Preferences preferences_;

@@ -20,6 +20,13 @@ TEST_F(HostileSavesTest, EachLeavesLevel1PlayableAndTheNextSaveSmall) {
         {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", boards); }},
         {"64 MiB", [&] { writeFile(save, fmt::format(R"({{"x": "{:>67108864}"}})", "")); }},
         {"level 1 locked", [&] { writeFile(save, R"({"levelD": {"level01": 0}})"); }},
+        {"what games killed while saving left",
+         [&] {
+             writeFile(save, "{}");
+             writeFile(dataFolder.path() / "save.json.4242-7.tmp", "{\"ah\"");
+             writeFile(dataFolder.path() / "save.json.bak.4242-8.tmp", "{}");
+             writeFile(dataFolder.path() / "leaderboards.json.tmp", "");
+         }},
         {"boards out of range",
          [&] {
              writeFile(boards, R"({"stars": 1e308, "cakes-easy": -3, "cakes-normal": 2.5,
@@ -38,6 +45,9 @@ TEST_F(HostileSavesTest, EachLeavesLevel1PlayableAndTheNextSaveSmall) {
         EXPECT_TRUE(awaitNextItem(*game, 0s));
         EXPECT_EQ(overlay(), "");
         EXPECT_LT(fs::file_size(save), 4096U);
+        for (const auto& entry : fs::directory_iterator(dataFolder.path())) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        }
     }
 }
 

@@ -24,7 +24,7 @@ struct WindowedGame {
     }
 
     TempFolder dataFolder;
-    Environment environment{Resources::ofThisProgram(programName), dataFolder.path(),
+    Environment environment{Resources::ofThisProgram(programName), claimFolder(dataFolder.path()),
                             AudioOutput::device};
     Window window{environment.resources, {"Benchmark", "assets/icon.png", benchmarkWindowSize()}};
     Game game{window.renderer(), environment};

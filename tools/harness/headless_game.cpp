@@ -11,7 +11,9 @@ constexpr std::size_t samplesPerStep = Mixer::sampleRate / Steps::period::den * 
 
 HeadlessGame::Machine::Machine(const HeadlessOptions& options)
     : renderer(options.size),
-      game(renderer, {options.resources, options.dataFolder, AudioOutput::none, options.seed}),
+      game(renderer,
+           {options.resources, options.dataFolder ? claimFolder(*options.dataFolder) : nullptr,
+            AudioOutput::none, options.seed}),
       sound(samplesPerStep) {}
 
 void HeadlessGame::Machine::step() {

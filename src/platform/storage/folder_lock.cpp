@@ -24,10 +24,10 @@ FolderInUse::FolderInUse(fs::path folder)
             folder.string()),
       folder_(std::move(folder)) {}
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {
     std::error_code fault;
-    fs::create_directories(folder, fault);
-    const fs::path file = folder / lockName;
+    fs::create_directories(folder_, fault);
+    const fs::path file = folder_ / lockName;
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ordinaryPermissions);
     if (descriptor_ < 0) {
         logLine("Cannot lock {}: {}", file.string(), std::generic_category().message(errno));
@@ -40,7 +40,7 @@ FolderLock::FolderLock(const fs::path& folder) {
         close(descriptor_);
         descriptor_ = -1;
         if (reason == EWOULDBLOCK) {
-            throw FolderInUse(folder);
+            throw FolderInUse(folder_);
         }
         logLine("Cannot lock {}: {}", file.string(), std::generic_category().message(reason));
     }

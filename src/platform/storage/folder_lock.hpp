@@ -3,6 +3,7 @@
 #include "platform/core/error.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace flourfling {
 
@@ -25,13 +26,24 @@ public:
     /// Makes the folder if need be. Throws FolderInUse. A folder that cannot be locked at all,
     /// such as a read-only one, is logged and left unlocked: saving there fails anyway, and is
     /// logged in its turn.
-    explicit FolderLock(const std::filesystem::path& folder);
+    explicit FolderLock(std::filesystem::path folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
 private:
+    std::filesystem::path folder_;
     int descriptor_ = -1;
 };
+
+/// Shared by whoever holds the game's data folder; a game run with none writes nothing to disk.
+using ClaimedFolder = std::shared_ptr<const FolderLock>;
+
+/// Throws FolderInUse.
+[[nodiscard]] inline ClaimedFolder claimFolder(std::filesystem::path folder) {
+    return std::make_shared<const FolderLock>(std::move(folder));
+}
 
 } // namespace flourfling

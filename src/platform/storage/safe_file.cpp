@@ -142,6 +142,19 @@ std::optional<std::string> readSmallFile(const fs::path& file, std::size_t limit
     }
 }
 
+void removeLeftovers(const fs::path& file) {
+    std::error_code fault;
+    for (const fs::path& written : {file, backupOf(file)}) {
+        const std::string prefix = written.filename().string() + '.';
+        for (const auto& entry : fs::directory_iterator(written.parent_path(), fault)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix) && name.ends_with(".tmp")) {
+                fs::remove(entry.path(), fault);
+            }
+        }
+    }
+}
+
 fs::path backupOf(const fs::path& file) {
     return withSuffix(file, ".bak");
 }

@@ -18,6 +18,10 @@ void replaceFile(const std::filesystem::path& file, std::string_view content);
 /// what is wrong with anything else.
 std::optional<std::string> readSmallFile(const std::filesystem::path& file, std::size_t limit);
 
+/// Removes the temporary files that writers of `file` left behind when they were killed mid-write.
+/// Only for a folder that no other process is writing in.
+void removeLeftovers(const std::filesystem::path& file);
+
 std::filesystem::path backupOf(const std::filesystem::path& file);
 
 /// Renames `file` to a name not yet taken, which it returns. Throws std::system_error.
