@@ -1,5 +1,6 @@
 #include "monkey.hpp"
 
+#include "harness/aim.hpp"
 #include "harness/inspect.hpp"
 #include "harness/routes.hpp"
 #include "harness/script.hpp"
@@ -77,14 +78,24 @@ Vec2 Monkey::anyPoint() {
     return {random_.between(-100, Screen::width + 100), random_.between(-200, Screen::maxHeight)};
 }
 
+/// On something that a touch would reach, in whichever group it is; anywhere if nothing is.
 Vec2 Monkey::anyObject() {
-    const SceneManager& scenes = game_->platform().scenes();
-    auto objects =
-        objectsIn((scenes.overlay() != nullptr ? scenes.overlay() : scenes.scene())->view());
-    std::erase_if(objects, [](const DisplayObject* object) { return !object->isVisible(); });
-    const DisplayObject& object = *objects.at(random_.index(objects.size()));
-    // Where the object's origin is on the screen, whichever group it is in.
-    return rotated(object.toLocal({}) * object.scale(), object.rotation()) * -1;
+    Platform& platform = game_->platform();
+    const std::vector<Aim> aims = aimsIn(touchedGroup(), platform.stage().screen, random_);
+    return aims.empty() ? anyPoint() : aims.at(random_.index(aims.size())).point;
+}
+
+/// While scenes fade no group takes touches, and the one that will is aimed at.
+const Group& Monkey::touchedGroup() const {
+    Platform& platform = game_->platform();
+    if (const SystemScreen* screen = platform.systemScreen()) {
+        return screen->view();
+    }
+    const SceneManager& scenes = platform.scenes();
+    if (const Group* root = scenes.touchRoot()) {
+        return *root;
+    }
+    return (scenes.overlay() != nullptr ? scenes.overlay() : scenes.scene())->view();
 }
 
 bool Monkey::isPlaying() const {

@@ -31,6 +31,7 @@ private:
     [[nodiscard]] bool chance(float probability) { return random_.between(0, 1) < probability; }
     [[nodiscard]] Vec2 anyPoint();
     [[nodiscard]] Vec2 anyObject();
+    [[nodiscard]] const Group& touchedGroup() const;
     [[nodiscard]] bool isPlaying() const;
 
     void touch(void (Player::*event)(Vec2), Vec2 position);
