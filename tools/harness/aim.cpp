@@ -1,5 +1,6 @@
 #include "harness/aim.hpp"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
