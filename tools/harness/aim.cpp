@@ -1,7 +1,6 @@
 #include "harness/aim.hpp"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace flourfling {
@@ -28,38 +27,15 @@ void collectTouchable(const Group& group, std::vector<DisplayObject*>& out) {
     }
 }
 
-/// The point of the content that the affine map `toInner` takes to `inner`; none if the map
-/// squashes the plane, as a group scaled to nothing does.
-std::optional<Vec2> undo(const std::function<Vec2(Vec2)>& toInner, Vec2 inner) {
-    // Samples far apart keep the rounding of large coordinates out of the slopes.
-    constexpr float reach = Screen::width;
-    const Vec2 base = toInner({});
-    const Vec2 alongX = (toInner({reach, 0}) - base) / reach;
-    const Vec2 alongY = (toInner({0, reach}) - base) / reach;
-    const float determinant = alongX.x * alongY.y - alongY.x * alongX.y;
-    if (!std::isnormal(determinant)) {
-        return std::nullopt;
-    }
-    const Vec2 offset = inner - base;
-    return Vec2{(offset.x * alongY.y - alongY.x * offset.y) / determinant,
-                (alongX.x * offset.y - offset.x * alongX.y) / determinant};
-}
-
-/// `across` runs from (0, 0) to (1, 1) over the aimed share of what the object draws.
+/// `across` runs from (0, 0) to (1, 1) over the aimed share of the object's size.
 std::optional<Vec2> pointOn(const DisplayObject& object, Vec2 across) {
-    // At full strength, so that a faint object, which still takes touches, is drawn too. Drawn
-    // alone, the object is in its parent group's coordinates.
-    DrawList drawn;
-    object.draw(drawn, {}, 1 / object.alpha());
-    if (drawn.size() != 1) {
+    const Vec2 local = object.middle() + (across - Vec2{0.5F, 0.5F}) * object.size() * aimedShare;
+    const Vec2 point = object.toScreen(local);
+    // The touch router goes the other way, which a group scaled to nothing does not allow.
+    if (!(length(object.toLocal(point) - local) < 1)) {
         return std::nullopt;
     }
-    const Quad& quad = drawn.front();
-    const Vec2 inParent =
-        quad.centre + rotated((across - Vec2{0.5F, 0.5F}) * quad.size * aimedShare, quad.rotation);
-    // The touch router's own way from the screen to the object, so that the two cannot disagree.
-    const Transform placed{object.position(), object.scale(), object.rotation()};
-    return undo([&](Vec2 point) { return placed.apply(object.toLocal(point)); }, inParent);
+    return point;
 }
 
 bool isOnScreen(Vec2 point, const Screen& screen) {

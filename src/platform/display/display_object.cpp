@@ -26,6 +26,11 @@ Vec2 DisplayObject::toLocal(Vec2 point) const {
     return transform_.undo(parent_ != nullptr ? parent_->toLocal(point) : point);
 }
 
+Vec2 DisplayObject::toScreen(Vec2 local) const {
+    const Vec2 inParent = transform_.apply(local);
+    return parent_ != nullptr ? parent_->toScreen(inParent) : inParent;
+}
+
 void DisplayObject::toFront() {
     if (parent_ != nullptr) {
         parent_->reinsert(*this, nullptr);

@@ -44,6 +44,12 @@ public:
     /// A point of the screen in the object's own coordinates; for a group, those of its children.
     [[nodiscard]] Vec2 toLocal(Vec2 point) const;
 
+    /// The other way: a point in the object's own coordinates, on the screen.
+    [[nodiscard]] Vec2 toScreen(Vec2 local) const;
+
+    /// The middle of the object in its own coordinates, whose origin is the anchor.
+    [[nodiscard]] Vec2 middle() const { return (Vec2{0.5F, 0.5F} - anchor_) * size(); }
+
     /// Fractions of the size: (0, 0) is the top left corner; the default is the centre.
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
 
@@ -87,9 +93,6 @@ protected:
     virtual void collectTouched(Vec2 point, std::vector<std::weak_ptr<DisplayObject>>& out);
 
     [[nodiscard]] bool takesTouches() const { return visible_ && alpha_ > 0; }
-
-    /// The middle of the object in its own coordinates, whose origin is the anchor.
-    [[nodiscard]] Vec2 middle() const { return (Vec2{0.5F, 0.5F} - anchor_) * size(); }
 
     /// The whole of `picture`, stretched over `size` around the local point `centre`.
     static Quad quad(const Picture& picture, const Transform& transform, Vec2 centre, Vec2 size,
