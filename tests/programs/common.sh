@@ -5,9 +5,19 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
+# The files that fail shows the end of; a test may name others.
+logs=(log)
 fail() {
     echo "FAILED: $*" >&2
-    tail -n 20 log >&2 || true
+    local file
+    for file in "${logs[@]}"; do
+        if [[ -s $file ]]; then
+            echo "--- the end of $file:" >&2
+            tail -n 30 "$file" >&2
+        else
+            echo "--- $file is empty" >&2
+        fi
+    done
     exit 1
 }
 

@@ -6,13 +6,25 @@ fi
 source "$(dirname "$0")/common.sh"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-eventually() {
-    for _ in {1..300}; do
+# The game may take a while, but never for ever: in the worst case it is stopped.
+gameLimit=300
+
+# within SECONDS COMMAND...: waits until the command succeeds.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
         "$@" >/dev/null 2>&1 && return
         sleep 0.1
     done
-    fail "waited in vain for: $*"
+    local state="the game has not started"
+    if [[ -n ${game:-} ]]; then
+        state="the game has ended"
+        ! kill -0 "$game" 2>/dev/null || state="the game is still running"
+    fi
+    fail "waited in vain for: $* ($state)"
 }
+eventually() { within 30 "$@"; }
 saved() { eventually grep -qF "$1" data/save.json; }
 hasSize() { xdotool getwindowgeometry "$window" | grep -q "Geometry: $1"; }
 pointAt() { xdotool mousemove --window "$window" "$1" "$2"; }
@@ -23,9 +35,28 @@ key() { xdotool key "$1" && sleep 0.7; }
 echo leak:libdbus-1 >known-leaks
 export LSAN_OPTIONS=suppressions=$PWD/known-leaks
 
-openbox >/dev/null 2>&1 &
-eventually wmctrl -m
-SDL_AUDIODRIVER=none "$build/flourfling" --data-dir data 2>log &
+# wmctrl answers as soon as openbox has claimed the screen, which can be well before it manages
+# windows: on a machine's first run it builds a font cache in between, and a window mapped then
+# stays unshown until some later event, with SDL waiting for it for ever. So a window of our own
+# must first be listed as openbox's client; a probe still unlisted after two seconds is replaced,
+# which also wakes openbox.
+managesProbe() {
+    xmessage -title windowManagerProbe probe &
+    local probe=$! status=1
+    for _ in {1..20}; do
+        if wmctrl -l | grep -q ' windowManagerProbe$'; then
+            status=0
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$probe" && wait "$probe" || true
+    return $status
+}
+logs=(log openbox.log)
+openbox >openbox.log 2>&1 &
+within 120 managesProbe
+SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data 2>log &
 game=$!
 eventually xdotool search --onlyvisible --name '^Flourfling$'
 window=$(xdotool search --onlyvisible --name '^Flourfling$')
