@@ -40,7 +40,7 @@ export LSAN_OPTIONS=suppressions=$PWD/known-leaks
 # stays unshown until some later event, with SDL waiting for it for ever. So a window of our own
 # must first be listed as openbox's client; a probe still unlisted after two seconds is replaced,
 # which also wakes openbox.
-managesProbe() {
+openboxManagesAProbe() {
     xmessage -title windowManagerProbe probe &
     local probe=$! status=1
     for _ in {1..20}; do
@@ -50,13 +50,14 @@ managesProbe() {
         fi
         sleep 0.1
     done
-    kill "$probe" && wait "$probe" || true
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
     return $status
 }
-logs=(log openbox.log)
+logs=(game.log openbox.log)
 openbox >openbox.log 2>&1 &
-within 120 managesProbe
-SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data 2>log &
+within 120 openboxManagesAProbe
+SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data 2>game.log &
 game=$!
 eventually xdotool search --onlyvisible --name '^Flourfling$'
 window=$(xdotool search --onlyvisible --name '^Flourfling$')
@@ -64,9 +65,9 @@ window=$(xdotool search --onlyvisible --name '^Flourfling$')
 # Minimised, the game stands still: the five seconds of the loading screen do not pass.
 xdotool windowminimize --sync "$window"
 sleep 6
-! grep -q 'Entre langSelection' log || fail "the game ran on while minimised"
+! grep -q 'Entre langSelection' game.log || fail "the game ran on while minimised"
 xdotool windowactivate --sync "$window"
-eventually grep -q 'Entre langSelection' log
+eventually grep -q 'Entre langSelection' game.log
 click 640 360
 saved es_ES
 
@@ -94,8 +95,8 @@ saved '"ah": 1'
 click 640 660
 sleep 4
 pointAt 360 380 && xdotool mousedown 1 && pointAt 200 544 && sleep 0.2 && xdotool mouseup 1
-eventually grep -q 'itemBakingpowder collision with: bowlLimit' log
+eventually grep -q 'itemBakingpowder collision with: bowlLimit' game.log
 
 wmctrl -i -c "$window"
 wait "$game" || fail "closing the window in mid-level ended with $?"
-(($(grep -c 'No sound device' log) == 1)) || fail "not one line about the missing sound device"
+(($(grep -c 'No sound device' game.log) == 1)) || fail "not one line about the missing sound device"
