@@ -57,7 +57,8 @@ openboxManagesAProbe() {
 logs=(game.log openbox.log)
 openbox >openbox.log 2>&1 &
 within 120 openboxManagesAProbe
-SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data 2>game.log &
+SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data \
+    2>game.log &
 game=$!
 eventually xdotool search --onlyvisible --name '^Flourfling$'
 window=$(xdotool search --onlyvisible --name '^Flourfling$')
