@@ -17,7 +17,8 @@ struct Grey {
     std::vector<double> levels;
 
     [[nodiscard]] double at(int x, int y) const {
-        return levels[static_cast<std::size_t>(y * size.width + x)];
+        return levels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) +
+                      static_cast<std::size_t>(x)];
     }
 };
 

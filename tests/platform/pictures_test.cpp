@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 TEST(PicturesTest, TheDoubleLiesBesideItsPicture) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
         {"assets/fork.png", "assets/fork@2x.png"},
         {"assets/tutorials/tutorial01.jpg", "assets/tutorials/tutorial01@2x.jpg"},
         {"assets/v1.2/plain", "assets/v1.2/plain@2x"},
