@@ -59,6 +59,7 @@ void Platform::settle() {
     scenes_.update();
     SystemScreen* screen = systemScreens_.top();
     touches_.setRoot(screen != nullptr ? &screen->view() : scenes_.touchRoot());
+    stage_.pictures.finishLoading();
 }
 
 void Platform::step() {

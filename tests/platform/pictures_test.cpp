@@ -58,6 +58,7 @@ TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
         Pictures pictures(fork.resources, renderer);
         try {
             pictures.load("assets/fork.png");
+            pictures.finishLoading();
             ADD_FAILURE() << "a double of " << content.size() << " bytes was taken";
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), HasSubstr("assets/fork@2x.png"));

@@ -1,8 +1,8 @@
 #include "platform/graphics/pictures.hpp"
 
 #include "platform/core/sdl.hpp"
-
-#include <SDL_image.h>
+#include "platform/graphics/picture_header.hpp"
+#include "platform/graphics/picture_workers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,67 +19,9 @@ constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
 constexpr Uint32 clearWhite = 0x00FF'FFFF;
 
-int pixelCount(const Picture& picture) {
-    return picture->size.width * picture->size.height * picture->density * picture->density;
-}
-
-/// From bytes of red, green, blue and perhaps alpha to ARGB8888. SDL's general converter would take
-/// half as long again as the decoding.
-template <int BytesPerPixel>
-Sdl<SDL_Surface> packPixels(const SDL_Surface& bytes) {
-    auto packed = makeSurface(bytes.w, bytes.h);
-    for (int y = 0; y < bytes.h; ++y) {
-        const Uint8* in = static_cast<const Uint8*>(bytes.pixels) + std::ptrdiff_t{y} * bytes.pitch;
-        for (Uint32& out : std::span(&pixelAt(*packed, 0, y), static_cast<std::size_t>(bytes.w))) {
-            const Uint32 alpha = BytesPerPixel == 4 ? in[3] : channelMax;
-            out = alpha << alphaShift | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
-            in += BytesPerPixel;
-        }
-    }
-    return packed;
-}
-
-bool isOpaque(const SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            if (pixelAt(surface, x, y) >> alphaShift != channelMax) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-/// Weighted by alpha, or the black of transparent pixels would darken every edge.
-Uint32 average(const std::array<Uint32, 4>& pixels) {
-    Uint32 alphaSum = 0;
-    std::array<Uint32, 3> sums{};
-    for (const Uint32 pixel : pixels) {
-        const Uint32 alpha = pixel >> alphaShift;
-        alphaSum += alpha;
-        for (std::size_t channel = 0; channel < sums.size(); ++channel) {
-            sums[channel] += alpha * (pixel >> (8 * channel) & channelMax);
-        }
-    }
-    if (alphaSum == 0) {
-        return 0;
-    }
-    return alphaSum / 4 << alphaShift | sums[2] / alphaSum << 16 | sums[1] / alphaSum << 8 |
-           sums[0] / alphaSum;
-}
-
-Sdl<SDL_Surface> halve(const SDL_Surface& full) {
-    auto half = makeSurface((full.w + 1) / 2, (full.h + 1) / 2);
-    for (int y = 0; y < full.h; y += 2) {
-        const int below = std::min(y + 1, full.h - 1);
-        for (int x = 0; x < full.w; x += 2) {
-            const int right = std::min(x + 1, full.w - 1);
-            pixelAt(*half, x / 2, y / 2) =
-                average({pixelAt(full, x, y), pixelAt(full, right, y), pixelAt(full, x, below),
-                         pixelAt(full, right, below)});
-        }
-    }
-    return half;
+std::int64_t pixelCount(const Picture& picture) {
+    return std::int64_t{picture->size.width} * picture->size.height * picture->density *
+           picture->density;
 }
 
 /// `coverage` gives the alpha at a pixel's centre.
@@ -112,15 +54,8 @@ float barCoverage(Vec2 /*point*/) {
 } // namespace
 
 Sdl<SDL_Surface> decodePicture(const Resources& resources, std::string_view path) {
-    const std::string doing = fmt::format("read the picture {}", path);
-    auto decoded = owned(IMG_Load(resources.locate(path).c_str()), doing);
-    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
-        return packPixels<3>(*decoded);
-    }
-    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), doing);
-    }
-    return packPixels<4>(*decoded);
+    bool opaque = false;
+    return decodePixels(path, resources.read(path), opaque);
 }
 
 Pixels readPixels(const Resources& resources, std::string_view path) {
@@ -142,13 +77,25 @@ std::string doubleOf(std::string_view path) {
     return fmt::format("{}@2x{}", path.substr(0, end), path.substr(end));
 }
 
+/// A picture laid out from its file's header, whose pixels are still being prepared.
+struct Pictures::Pending {
+    PictureWorkers::Ticket ticket;
+    std::shared_ptr<Texture> texture;
+    std::string file;
+};
+
 Pictures::Pictures(const Resources& resources, const Renderer& renderer)
     : resources_(resources), renderer_(renderer),
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
-      stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)) {}
+      stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
+      workers_(std::make_unique<PictureWorkers>()) {}
+
+Pictures::~Pictures() = default;
 
 Picture Pictures::load(std::string_view path) {
+    while (uploadFinished(false)) {
+    }
     const int density = renderer_.pixelsPerPoint() > doubleSetAbove ? 2 : 1;
     const auto cached = std::ranges::find_if(cache_, [&](const Picture& picture) {
         return picture->path == path && picture->density == density;
@@ -158,28 +105,69 @@ Picture Pictures::load(std::string_view path) {
         return cache_.back();
     }
 
-    const std::string file = density == 1 ? std::string(path) : doubleOf(path);
-    const auto pixels = decodePicture(resources_, file);
-    if (pixels->w % density != 0 || pixels->h % density != 0) {
-        throw Error("{} is {} × {} pixels, which is no double", file, pixels->w, pixels->h);
+    std::string file = density == 1 ? std::string(path) : doubleOf(path);
+    std::string bytes = resources_.read(file);
+    const std::optional<PixelSize> pixels = sizeInHeader(bytes);
+    if (!pixels) {
+        throw Error("{} is not a PNG or JPEG picture", file);
+    }
+    if (pixels->width % density != 0 || pixels->height % density != 0) {
+        throw Error("{} is {} × {} pixels, which is no double", file, pixels->width,
+                    pixels->height);
     }
     ++decodedSoFar_;
-    const bool opaque = isOpaque(*pixels);
-    // The opaque pictures are backdrops: large, and never shown small.
-    Picture picture = std::make_shared<Texture>(
+    auto texture = std::make_shared<Texture>(
         Texture{.path = std::string(path),
-                .size = {pixels->w / density, pixels->h / density},
-                .density = density,
-                .opaque = opaque,
-                .full = renderer_.upload(*pixels, opaque),
-                .half = opaque ? nullptr : renderer_.upload(*halve(*pixels), false)});
-    cache_.push_back(picture);
+                .size = {pixels->width / density, pixels->height / density},
+                .density = density});
+    pending_.push_back({workers_->start(file, std::move(bytes)), texture, std::move(file)});
+    cache_.emplace_back(texture);
     forgetOldestUnused();
-    return picture;
+    return texture;
+}
+
+void Pictures::finishLoading() {
+    while (!pending_.empty()) {
+        uploadFinished(true);
+    }
+}
+
+bool Pictures::uploadFinished(bool wait) {
+    if (pending_.empty()) {
+        return false;
+    }
+    std::optional<PictureWorkers::Finished> finished = workers_->collect(wait);
+    if (!finished) {
+        return false;
+    }
+    const auto at = std::ranges::find(pending_, finished->ticket, &Pending::ticket);
+    const Pending pending = std::move(*at);
+    pending_.erase(at);
+    if (finished->error) {
+        // Asked for again, it is tried again, rather than found without its pixels.
+        std::erase(cache_, pending.texture);
+        std::rethrow_exception(finished->error);
+    }
+
+    Texture& texture = *pending.texture;
+    const PreparedPicture& pixels = *finished->pixels;
+    const PixelSize expected{texture.size.width * texture.density,
+                             texture.size.height * texture.density};
+    if (pixels.full->w != expected.width || pixels.full->h != expected.height) {
+        std::erase(cache_, pending.texture);
+        throw Error("{} holds {} × {} pixels, but its header says {} × {}", pending.file,
+                    pixels.full->w, pixels.full->h, expected.width, expected.height);
+    }
+    texture.opaque = pixels.opaque;
+    texture.full = renderer_.upload(*pixels.full, pixels.opaque);
+    if (pixels.half) {
+        texture.half = renderer_.upload(*pixels.half, false);
+    }
+    return true;
 }
 
 void Pictures::forgetOldestUnused() {
-    int pixels = 0;
+    std::int64_t pixels = 0;
     for (const Picture& picture : cache_) {
         pixels += pixelCount(picture);
     }

@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace flourfling {
+
+class PictureWorkers;
 
 /// Loads pictures and keeps the recent ones, so that coming back to a scene decodes nothing.
 ///
@@ -17,6 +20,10 @@ namespace flourfling {
 /// same source at twice the size each way. A picture is loaded from the double set where the
 /// output has more than `doubleSetAbove` pixels to the point when it is asked for; its size in
 /// points is the same either way.
+///
+/// A picture is laid out from its file's header at once, and its pixels are prepared on other
+/// cores; the main thread uploads each as soon as it is ready, and all that were asked for by the
+/// end of `finishLoading`, before anything is drawn.
 class Pictures {
 public:
     /// Below this the single set, stretched, looks as sharp as the double squeezed: 1366 × 768 gets
@@ -24,10 +31,17 @@ public:
     static constexpr float doubleSetAbove = 1.1F;
 
     Pictures(const Resources& resources, const Renderer& renderer);
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+    ~Pictures();
 
     /// Throws an Error that names the file if it, or the double it is loaded from, is missing or
-    /// unreadable.
+    /// is not a picture. Its pixels come with `finishLoading`.
     Picture load(std::string_view path);
+
+    /// Waits for the pictures loaded so far and uploads them. Throws an Error that names the file
+    /// if one could not be decoded. Called at the end of every step and input.
+    void finishLoading();
 
     /// White shapes, to be stretched and tinted.
     [[nodiscard]] const Picture& disc() const { return disc_; }
@@ -40,6 +54,10 @@ public:
     [[nodiscard]] std::size_t decodedSoFar() const { return decodedSoFar_; }
 
 private:
+    struct Pending;
+
+    /// Uploads one picture whose pixels are ready; with `wait`, waits for one if any is pending.
+    bool uploadFinished(bool wait);
     void forgetOldestUnused();
 
     const Resources& resources_;
@@ -50,6 +68,9 @@ private:
     /// Least recently asked for first.
     std::vector<Picture> cache_;
     std::size_t decodedSoFar_ = 0;
+    std::vector<Pending> pending_;
+    /// Last, so that its threads stop before anything else goes.
+    std::unique_ptr<PictureWorkers> workers_;
 };
 
 /// The picture as ARGB8888 pixels.

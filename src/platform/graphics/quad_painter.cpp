@@ -67,6 +67,9 @@ void QuadPainter::paint(const Quad& quad) const {
     }
 
     SDL_Texture* texture = quad.picture->full.get();
+    if (texture == nullptr) {
+        throw Error("{} was drawn before its pixels were loaded", quad.picture->path);
+    }
     const int density = quad.picture->density;
     SDL_Rect source{quad.source.x * density, quad.source.y * density, quad.source.width * density,
                     quad.source.height * density};

@@ -1,0 +1,157 @@
+#include "platform/graphics/picture_workers.hpp"
+
+#include "platform/core/sdl.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace flourfling {
+namespace {
+
+/// A handful: the largest picture of a scene takes about as long as the others together, so more
+/// would only hold more pixels at once.
+constexpr unsigned mostWorkers = 4;
+/// Beyond those being prepared, how many may wait for the main thread to upload them.
+constexpr int mostWaiting = 2;
+
+constexpr int alphaShift = 24;
+constexpr Uint32 channelMax = 0xFF;
+
+/// From bytes of red, green, blue and perhaps alpha to ARGB8888, noting on the way whether every
+/// pixel is opaque. SDL's general converter would take half as long again as the decoding.
+template <int BytesPerPixel>
+Sdl<SDL_Surface> packPixels(const SDL_Surface& bytes, bool& opaque) {
+    auto packed = makeSurface(bytes.w, bytes.h);
+    Uint32 allAlpha = channelMax;
+    for (int y = 0; y < bytes.h; ++y) {
+        const Uint8* in = static_cast<const Uint8*>(bytes.pixels) + std::ptrdiff_t{y} * bytes.pitch;
+        for (Uint32& out : std::span(&pixelAt(*packed, 0, y), static_cast<std::size_t>(bytes.w))) {
+            const Uint32 alpha = BytesPerPixel == 4 ? in[3] : channelMax;
+            allAlpha &= alpha;
+            out = alpha << alphaShift | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
+            in += BytesPerPixel;
+        }
+    }
+    opaque = allAlpha == channelMax;
+    return packed;
+}
+
+/// Weighted by alpha, or the black of transparent pixels would darken every edge.
+Uint32 average(const std::array<Uint32, 4>& pixels) {
+    Uint32 alphaSum = 0;
+    std::array<Uint32, 3> sums{};
+    for (const Uint32 pixel : pixels) {
+        const Uint32 alpha = pixel >> alphaShift;
+        alphaSum += alpha;
+        for (std::size_t channel = 0; channel < sums.size(); ++channel) {
+            sums[channel] += alpha * (pixel >> (8 * channel) & channelMax);
+        }
+    }
+    if (alphaSum == 0) {
+        return 0;
+    }
+    return alphaSum / 4 << alphaShift | sums[2] / alphaSum << 16 | sums[1] / alphaSum << 8 |
+           sums[0] / alphaSum;
+}
+
+Sdl<SDL_Surface> halve(const SDL_Surface& full) {
+    auto half = makeSurface((full.w + 1) / 2, (full.h + 1) / 2);
+    for (int y = 0; y < full.h; y += 2) {
+        const int below = std::min(y + 1, full.h - 1);
+        for (int x = 0; x < full.w; x += 2) {
+            const int right = std::min(x + 1, full.w - 1);
+            pixelAt(*half, x / 2, y / 2) =
+                average({pixelAt(full, x, y), pixelAt(full, right, y), pixelAt(full, x, below),
+                         pixelAt(full, right, below)});
+        }
+    }
+    return half;
+}
+
+} // namespace
+
+Sdl<SDL_Surface> decodePixels(std::string_view file, std::string_view bytes, bool& opaque) {
+    const std::string doing = fmt::format("read the picture {}", file);
+    auto decoded = owned(
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), doing);
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+        return packPixels<3>(*decoded, opaque);
+    }
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), doing);
+    }
+    return packPixels<4>(*decoded, opaque);
+}
+
+PreparedPicture preparePicture(std::string_view file, std::string_view bytes) {
+    PreparedPicture prepared;
+    prepared.full = decodePixels(file, bytes, prepared.opaque);
+    if (!prepared.opaque) {
+        prepared.half = halve(*prepared.full);
+    }
+    return prepared;
+}
+
+PictureWorkers::PictureWorkers() {
+    // Here rather than on the first decoding, which may run on any thread.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
+    mostInHand_ = static_cast<int>(count) + mostWaiting;
+    for (unsigned i = 0; i < count; ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+PictureWorkers::~PictureWorkers() {
+    for (std::jthread& thread : threads_) {
+        thread.request_stop();
+    }
+}
+
+PictureWorkers::Ticket PictureWorkers::start(std::string file, std::string bytes) {
+    const std::scoped_lock lock(mutex_);
+    const Ticket ticket = nextTicket_++;
+    jobs_.push_back({ticket, std::move(file), std::move(bytes)});
+    wanted_.notify_one();
+    return ticket;
+}
+
+std::optional<PictureWorkers::Finished> PictureWorkers::collect(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) {
+        finished_.wait(lock, [this] { return !ready_.empty(); });
+    } else if (ready_.empty()) {
+        return std::nullopt;
+    }
+    Finished finished = std::move(ready_.front());
+    ready_.pop_front();
+    --inHand_;
+    lock.unlock();
+    wanted_.notify_one();
+    return finished;
+}
+
+void PictureWorkers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wanted_.wait(lock, stop, [this] { return !jobs_.empty() && inHand_ < mostInHand_; }) &&
+           !stop.stop_requested()) {
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++inHand_;
+        lock.unlock();
+        Finished finished{.ticket = job.ticket};
+        try {
+            finished.pixels = preparePicture(job.file, job.bytes);
+        } catch (...) {
+            finished.error = std::current_exception();
+        }
+        lock.lock();
+        ready_.push_back(std::move(finished));
+        finished_.notify_one();
+    }
+}
+
+} // namespace flourfling

@@ -1,0 +1,82 @@
+#pragma once
+
+// Private to the platform layer.
+
+#include "platform/core/sdl_handles.hpp"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace flourfling {
+
+/// A picture's pixels, ready to be uploaded.
+struct PreparedPicture {
+    Sdl<SDL_Surface> full;
+    /// None for an opaque picture: those are backdrops, large and never shown small.
+    Sdl<SDL_Surface> half;
+    bool opaque = false;
+};
+
+/// A picture file's bytes as ARGB8888, and whether every pixel is opaque. Touches nothing but its
+/// arguments, so it is safe on any thread; throws an Error that names `file`.
+Sdl<SDL_Surface> decodePixels(std::string_view file, std::string_view bytes, bool& opaque);
+
+/// Decodes the pixels and, for a picture that is not opaque, makes their half. Safe on any thread.
+PreparedPicture preparePicture(std::string_view file, std::string_view bytes);
+
+/// A few threads that run `preparePicture`. They see only the bytes that they are handed, never
+/// the game, which stays on one thread. At most `mostInHand` pictures are being prepared or wait
+/// to be collected at once, so that a scene of many large pictures does not hold all their
+/// pixels together.
+class PictureWorkers {
+public:
+    using Ticket = std::uint64_t;
+
+    PictureWorkers();
+    PictureWorkers(const PictureWorkers&) = delete;
+    PictureWorkers& operator=(const PictureWorkers&) = delete;
+    ~PictureWorkers();
+
+    Ticket start(std::string file, std::string bytes);
+
+    struct Finished {
+        Ticket ticket;
+        /// Empty if the picture could not be prepared.
+        std::optional<PreparedPicture> pixels;
+        std::exception_ptr error;
+    };
+
+    /// A picture that is ready, if there is one; with `wait`, waits for one, which must have been
+    /// started and not yet collected.
+    std::optional<Finished> collect(bool wait);
+
+private:
+    struct Job {
+        Ticket ticket;
+        std::string file;
+        std::string bytes;
+    };
+
+    void work(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any wanted_;
+    std::condition_variable finished_;
+    std::deque<Job> jobs_;
+    std::deque<Finished> ready_;
+    int inHand_ = 0;
+    int mostInHand_ = 0;
+    Ticket nextTicket_ = 0;
+    /// Last, so that the threads are stopped before what they use goes.
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace flourfling
