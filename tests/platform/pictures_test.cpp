@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
 namespace flourfling {
 namespace {
 
@@ -63,6 +67,143 @@ TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), HasSubstr("assets/fork@2x.png"));
         }
+    }
+}
+
+/// A small PNG file written here, so that every row filter and kind of pixel can be chosen.
+struct PngFile {
+    int channels = 4;
+    bool withColourKey = false;
+    std::vector<std::uint32_t> argb;
+
+    static constexpr int width = 32;
+    static constexpr int height = 10;
+
+    [[nodiscard]] std::string bytes() const {
+        std::string header = bigEndian(width) + bigEndian(height);
+        header += {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
+        std::string file("\x89PNG\r\n\x1a\n", 8);
+        file += chunk("IHDR", header);
+        if (withColourKey) {
+            file += chunk("tRNS", std::string(6, '\0'));
+        }
+        return file + chunk("IDAT", zlibStored(filteredRows())) + chunk("IEND", "");
+    }
+
+private:
+    static std::string bigEndian(std::uint32_t value) {
+        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                static_cast<char>(value >> 8), static_cast<char>(value)};
+    }
+
+    static std::uint32_t crc(std::string_view bytes) {
+        std::uint32_t sum = 0xFFFF'FFFF;
+        for (const char byte : bytes) {
+            sum ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                sum = (sum >> 1) ^ ((sum & 1) != 0 ? 0xEDB8'8320 : 0);
+            }
+        }
+        return ~sum;
+    }
+
+    static std::string chunk(std::string_view type, std::string_view data) {
+        const std::string body = std::string(type) + std::string(data);
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
+    }
+
+    /// Deflate's stored blocks: no compression, which keeps the writer short.
+    static std::string zlibStored(std::string_view data) {
+        std::uint32_t low = 1;
+        std::uint32_t high = 0;
+        for (const char byte : data) {
+            low = (low + static_cast<unsigned char>(byte)) % 65521;
+            high = (high + low) % 65521;
+        }
+        const auto size = static_cast<std::uint16_t>(data.size());
+        const auto inverse = static_cast<std::uint16_t>(~size);
+        std::string out{0x78, 0x01, 0x01};
+        out += {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(inverse),
+                static_cast<char>(inverse >> 8)};
+        return out + std::string(data) + bigEndian(high << 16 | low);
+    }
+
+    /// The rows take the five filters in turn: none, sub, up, average and Paeth.
+    [[nodiscard]] std::string filteredRows() const {
+        const auto byteAt = [&](int x, int y, int channel) -> int {
+            if (x < 0 || y < 0) {
+                return 0;
+            }
+            const std::uint32_t pixel = argb[static_cast<std::size_t>(y * width + x)];
+            constexpr std::array shifts{16, 8, 0, 24};
+            return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
+        };
+        const auto paeth = [](int left, int up, int upLeft) {
+            const int guess = left + up - upLeft;
+            const int toLeft = std::abs(guess - left);
+            const int toUp = std::abs(guess - up);
+            const int toUpLeft = std::abs(guess - upLeft);
+            return toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
+        };
+        std::string rows;
+        for (int y = 0; y < height; ++y) {
+            const int filter = y % 5;
+            rows += static_cast<char>(filter);
+            for (int x = 0; x < width; ++x) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int left = byteAt(x - 1, y, channel);
+                    const int up = byteAt(x, y - 1, channel);
+                    const std::array predictions{0, left, up, (left + up) / 2,
+                                                 paeth(left, up, byteAt(x - 1, y - 1, channel))};
+                    rows += static_cast<char>(byteAt(x, y, channel) -
+                                              predictions[static_cast<std::size_t>(filter)]);
+                }
+            }
+        }
+        return rows;
+    }
+};
+
+TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
+    std::vector<std::uint32_t> varied;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < PngFile::width * PngFile::height; ++i) {
+        seed = seed * 1'103'515'245 + 12345;
+        // Small values, so that Paeth's guesses often tie.
+        varied.push_back(seed >> 8 & 0x0F0F'0F0F);
+    }
+    const auto withAlpha = [&](std::uint32_t alpha) {
+        std::vector<std::uint32_t> pixels = varied;
+        for (std::uint32_t& pixel : pixels) {
+            pixel = (pixel & 0x00FF'FFFF) | alpha << 24;
+        }
+        return pixels;
+    };
+    const struct {
+        std::string_view kind;
+        PngFile png;
+        bool opaque;
+    } cases[] = {
+        {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true},
+        {"RGBA", {.argb = varied}, false},
+        {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true},
+        {"RGB with a colour key, which SDL_image reads",
+         {.channels = 3, .withColourKey = true, .argb = withAlpha(0xFF)},
+         true},
+    };
+    for (const auto& [kind, png, opaque] : cases) {
+        const TempFolder folder;
+        writeFile(folder.path() / "assets/made.png", png.bytes());
+        writeFile(folder.path() / "assets/made@2x.png", png.bytes());
+        const Resources resources(folder.path());
+        EXPECT_EQ(readPixels(resources, "assets/made.png").argb, png.argb) << kind;
+
+        const Renderer renderer({1280, 720});
+        Pictures pictures(resources, renderer);
+        const Picture picture = pictures.load("assets/made.png");
+        pictures.finishLoading();
+        EXPECT_EQ(picture->opaque, opaque) << kind;
+        EXPECT_NE(picture->full, nullptr) << kind;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/picture_workers.hpp"
 
 #include "platform/core/sdl.hpp"
+#include "platform/graphics/png_reader.hpp"
 
 #include <SDL_image.h>
 
@@ -74,6 +75,9 @@ Sdl<SDL_Surface> halve(const SDL_Surface& full) {
 } // namespace
 
 Sdl<SDL_Surface> decodePixels(std::string_view file, std::string_view bytes, bool& opaque) {
+    if (auto pixels = readPlainPng(bytes, opaque)) {
+        return pixels;
+    }
     const std::string doing = fmt::format("read the picture {}", file);
     auto decoded = owned(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), doing);
