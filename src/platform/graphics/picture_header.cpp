@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view pngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::size_t pngWidthAt = 16;
 constexpr std::size_t pngHeaderEnd = 24;
+constexpr std::size_t pngColourAt = 25;
+constexpr unsigned char pngRgb = 2;
 
 constexpr unsigned char markerStart = 0xFF;
 constexpr unsigned char startOfImage = 0xD8;
@@ -63,6 +65,14 @@ std::optional<PixelSize> sizeInHeader(std::string_view bytes) {
         return jpegSize(bytes);
     }
     return std::nullopt;
+}
+
+bool mayBeTransparent(std::string_view bytes) {
+    if (bytes.starts_with(pngSignature)) {
+        return bytes.size() <= pngColourAt ||
+               static_cast<unsigned char>(bytes[pngColourAt]) != pngRgb;
+    }
+    return !jpegSize(bytes);
 }
 
 } // namespace flourfling

@@ -13,4 +13,7 @@ namespace flourfling {
 /// it is decoded. Nothing if the bytes are neither, or end too soon.
 std::optional<PixelSize> sizeInHeader(std::string_view bytes);
 
+/// False for a JPEG file or an RGB PNG file, whose every pixel is opaque.
+bool mayBeTransparent(std::string_view bytes);
+
 } // namespace flourfling

@@ -24,20 +24,18 @@ constexpr Uint32 channelMax = 0xFF;
 /// From bytes of red, green, blue and perhaps alpha to ARGB8888, noting on the way whether every
 /// pixel is opaque. SDL's general converter would take half as long again as the decoding.
 template <int BytesPerPixel>
-Sdl<SDL_Surface> packPixels(const SDL_Surface& bytes, bool& opaque) {
-    auto packed = makeSurface(bytes.w, bytes.h);
+bool packPixels(const SDL_Surface& bytes, const ArgbPixels& packed) {
     Uint32 allAlpha = channelMax;
     for (int y = 0; y < bytes.h; ++y) {
         const Uint8* in = static_cast<const Uint8*>(bytes.pixels) + std::ptrdiff_t{y} * bytes.pitch;
-        for (Uint32& out : std::span(&pixelAt(*packed, 0, y), static_cast<std::size_t>(bytes.w))) {
+        for (Uint32& out : packed.row(y)) {
             const Uint32 alpha = BytesPerPixel == 4 ? in[3] : channelMax;
             allAlpha &= alpha;
             out = alpha << alphaShift | Uint32{in[0]} << 16 | Uint32{in[1]} << 8 | in[2];
             in += BytesPerPixel;
         }
     }
-    opaque = allAlpha == channelMax;
-    return packed;
+    return allAlpha == channelMax;
 }
 
 /// Weighted by alpha, or the black of transparent pixels would darken every edge.
@@ -58,15 +56,17 @@ Uint32 average(const std::array<Uint32, 4>& pixels) {
            sums[0] / alphaSum;
 }
 
-Sdl<SDL_Surface> halve(const SDL_Surface& full) {
-    auto half = makeSurface((full.w + 1) / 2, (full.h + 1) / 2);
-    for (int y = 0; y < full.h; y += 2) {
-        const int below = std::min(y + 1, full.h - 1);
-        for (int x = 0; x < full.w; x += 2) {
-            const int right = std::min(x + 1, full.w - 1);
+Sdl<SDL_Surface> halve(const ArgbPixels& full) {
+    const auto [width, height] = full.size;
+    auto half = makeSurface((width + 1) / 2, (height + 1) / 2);
+    for (int y = 0; y < height; y += 2) {
+        const std::span row = full.row(y);
+        const std::span next = full.row(std::min(y + 1, height - 1));
+        for (int x = 0; x < width; x += 2) {
+            const auto left = static_cast<std::size_t>(x);
+            const auto right = static_cast<std::size_t>(std::min(x + 1, width - 1));
             pixelAt(*half, x / 2, y / 2) =
-                average({pixelAt(full, x, y), pixelAt(full, right, y), pixelAt(full, x, below),
-                         pixelAt(full, right, below)});
+                average({row[left], row[right], next[left], next[right]});
         }
     }
     return half;
@@ -74,27 +74,47 @@ Sdl<SDL_Surface> halve(const SDL_Surface& full) {
 
 } // namespace
 
-Sdl<SDL_Surface> decodePixels(std::string_view file, std::string_view bytes, bool& opaque) {
-    if (auto pixels = readPlainPng(bytes, opaque)) {
-        return pixels;
+ArgbPixels pixelsOf(const SDL_Surface& surface) {
+    return {.pixels = static_cast<std::uint32_t*>(surface.pixels),
+            .size = {surface.w, surface.h},
+            .pitch = surface.pitch / 4};
+}
+
+bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor& into) {
+    bool opaque = false;
+    if (readPlainPng(bytes, into, opaque)) {
+        return opaque;
     }
     const std::string doing = fmt::format("read the picture {}", file);
     auto decoded = owned(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), doing);
     if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
-        return packPixels<3>(*decoded, opaque);
+        return packPixels<3>(*decoded, into({decoded->w, decoded->h}));
     }
     if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
         decoded = owned(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), doing);
     }
-    return packPixels<4>(*decoded, opaque);
+    return packPixels<4>(*decoded, into({decoded->w, decoded->h}));
 }
 
-PreparedPicture preparePicture(std::string_view file, std::string_view bytes) {
+PreparedPicture preparePicture(const PictureJob& job) {
     PreparedPicture prepared;
-    prepared.full = decodePixels(file, bytes, prepared.opaque);
+    ArgbPixels full;
+    prepared.opaque = decodePixels(job.file, job.bytes, [&](PixelSize size) {
+        if (size != job.size) {
+            throw Error("{} holds {} × {} pixels, but its header says {} × {}", job.file,
+                        size.width, size.height, job.size.width, job.size.height);
+        }
+        if (job.into) {
+            full = *job.into;
+        } else {
+            prepared.full = makeSurface(size.width, size.height);
+            full = pixelsOf(*prepared.full);
+        }
+        return full;
+    });
     if (!prepared.opaque) {
-        prepared.half = halve(*prepared.full);
+        prepared.half = halve(full);
     }
     return prepared;
 }
@@ -115,10 +135,10 @@ PictureWorkers::~PictureWorkers() {
     }
 }
 
-PictureWorkers::Ticket PictureWorkers::start(std::string file, std::string bytes) {
+PictureWorkers::Ticket PictureWorkers::start(PictureJob job) {
     const std::scoped_lock lock(mutex_);
     const Ticket ticket = nextTicket_++;
-    jobs_.push_back({ticket, std::move(file), std::move(bytes)});
+    jobs_.push_back({ticket, std::move(job)});
     wanted_.notify_one();
     return ticket;
 }
@@ -148,7 +168,7 @@ void PictureWorkers::work(const std::stop_token& stop) {
         lock.unlock();
         Finished finished{.ticket = job.ticket};
         try {
-            finished.pixels = preparePicture(job.file, job.bytes);
+            finished.pixels = preparePicture(job.picture);
         } catch (...) {
             finished.error = std::current_exception();
         }

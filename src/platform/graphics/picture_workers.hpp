@@ -3,6 +3,7 @@
 // Private to the platform layer.
 
 #include "platform/core/sdl_handles.hpp"
+#include "platform/graphics/argb_pixels.hpp"
 
 #include <condition_variable>
 #include <cstdint>
@@ -17,20 +18,33 @@
 
 namespace flourfling {
 
+/// A picture to decode.
+struct PictureJob {
+    std::string file;
+    std::string bytes;
+    /// As its header says.
+    PixelSize size;
+    /// Where its pixels go, if not to a surface of their own.
+    std::optional<ArgbPixels> into;
+};
+
 /// A picture's pixels, ready to be uploaded.
 struct PreparedPicture {
+    /// None if they went where the job said.
     Sdl<SDL_Surface> full;
     /// None for an opaque picture: those are backdrops, large and never shown small.
     Sdl<SDL_Surface> half;
     bool opaque = false;
 };
 
-/// A picture file's bytes as ARGB8888, and whether every pixel is opaque. Touches nothing but its
-/// arguments, so it is safe on any thread; throws an Error that names `file`.
-Sdl<SDL_Surface> decodePixels(std::string_view file, std::string_view bytes, bool& opaque);
+ArgbPixels pixelsOf(const SDL_Surface& surface);
+
+/// Decodes a picture file's bytes to ARGB8888 and says whether every pixel is opaque. Touches
+/// nothing but its arguments, so it is safe on any thread; throws an Error that names `file`.
+bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor& into);
 
 /// Decodes the pixels and, for a picture that is not opaque, makes their half. Safe on any thread.
-PreparedPicture preparePicture(std::string_view file, std::string_view bytes);
+PreparedPicture preparePicture(const PictureJob& job);
 
 /// A few threads that run `preparePicture`. They see only the bytes that they are handed, never
 /// the game, which stays on one thread. At most `mostInHand` pictures are being prepared or wait
@@ -45,7 +59,7 @@ public:
     PictureWorkers& operator=(const PictureWorkers&) = delete;
     ~PictureWorkers();
 
-    Ticket start(std::string file, std::string bytes);
+    Ticket start(PictureJob job);
 
     struct Finished {
         Ticket ticket;
@@ -61,8 +75,7 @@ public:
 private:
     struct Job {
         Ticket ticket;
-        std::string file;
-        std::string bytes;
+        PictureJob picture;
     };
 
     void work(const std::stop_token& stop);

@@ -54,8 +54,12 @@ float barCoverage(Vec2 /*point*/) {
 } // namespace
 
 Sdl<SDL_Surface> decodePicture(const Resources& resources, std::string_view path) {
-    bool opaque = false;
-    return decodePixels(path, resources.read(path), opaque);
+    Sdl<SDL_Surface> surface;
+    decodePixels(path, resources.read(path), [&](PixelSize size) {
+        surface = makeSurface(size.width, size.height);
+        return pixelsOf(*surface);
+    });
+    return surface;
 }
 
 Pixels readPixels(const Resources& resources, std::string_view path) {
@@ -81,7 +85,8 @@ std::string doubleOf(std::string_view path) {
 struct Pictures::Pending {
     PictureWorkers::Ticket ticket;
     std::shared_ptr<Texture> texture;
-    std::string file;
+    /// The full texture, while a worker writes it.
+    Sdl<SDL_Texture> writing;
 };
 
 Pictures::Pictures(const Resources& resources, const Renderer& renderer)
@@ -120,7 +125,12 @@ Picture Pictures::load(std::string_view path) {
         Texture{.path = std::string(path),
                 .size = {pixels->width / density, pixels->height / density},
                 .density = density});
-    pending_.push_back({workers_->start(file, std::move(bytes)), texture, std::move(file)});
+    Renderer::Writable writable = renderer_.makeWritable(*pixels, !mayBeTransparent(bytes));
+    PictureJob job{.file = std::move(file), .bytes = std::move(bytes), .size = *pixels};
+    if (writable.texture) {
+        job.into = ArgbPixels{.pixels = writable.pixels, .size = *pixels, .pitch = writable.pitch};
+    }
+    pending_.push_back({workers_->start(std::move(job)), texture, std::move(writable.texture)});
     cache_.emplace_back(texture);
     forgetOldestUnused();
     return texture;
@@ -141,7 +151,7 @@ bool Pictures::uploadFinished(bool wait) {
         return false;
     }
     const auto at = std::ranges::find(pending_, finished->ticket, &Pending::ticket);
-    const Pending pending = std::move(*at);
+    Pending pending = std::move(*at);
     pending_.erase(at);
     if (finished->error) {
         // Asked for again, it is tried again, rather than found without its pixels.
@@ -150,16 +160,14 @@ bool Pictures::uploadFinished(bool wait) {
     }
 
     Texture& texture = *pending.texture;
-    const PreparedPicture& pixels = *finished->pixels;
-    const PixelSize expected{texture.size.width * texture.density,
-                             texture.size.height * texture.density};
-    if (pixels.full->w != expected.width || pixels.full->h != expected.height) {
-        std::erase(cache_, pending.texture);
-        throw Error("{} holds {} × {} pixels, but its header says {} × {}", pending.file,
-                    pixels.full->w, pixels.full->h, expected.width, expected.height);
-    }
+    PreparedPicture& pixels = *finished->pixels;
     texture.opaque = pixels.opaque;
-    texture.full = renderer_.upload(*pixels.full, pixels.opaque);
+    if (pending.writing) {
+        renderer_.finishWriting(*pending.writing);
+        texture.full = std::move(pending.writing);
+    } else {
+        texture.full = renderer_.upload(*pixels.full, pixels.opaque);
+    }
     if (pixels.half) {
         texture.half = renderer_.upload(*pixels.half, false);
     }

@@ -1,7 +1,5 @@
 #include "platform/graphics/png_reader.hpp"
 
-#include "platform/core/sdl.hpp"
-
 #include <libdeflate.h>
 
 #include <cstdint>
@@ -156,10 +154,10 @@ struct DecompressorDeleter {
 
 } // namespace
 
-Sdl<SDL_Surface> readPlainPng(std::string_view bytes, bool& opaque) {
+bool readPlainPng(std::string_view bytes, const PixelsFor& into, bool& opaque) {
     const auto chunks = readChunks(bytes);
     if (!chunks) {
-        return nullptr;
+        return false;
     }
     const auto& [header, compressed] = *chunks;
     const auto channels = static_cast<std::size_t>(header.channels);
@@ -177,10 +175,10 @@ Sdl<SDL_Surface> readPlainPng(std::string_view bytes, bool& opaque) {
         libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(),
                                    rows.get(), size, &inflated) != LIBDEFLATE_SUCCESS ||
         inflated != size) {
-        return nullptr;
+        return false;
     }
 
-    auto surface = makeSurface(header.width, header.height);
+    const ArgbPixels out = into({header.width, header.height});
     const std::vector<std::uint8_t> blank(stride);
     std::span<const std::uint8_t> above(blank);
     std::uint32_t allAlpha = channelMax;
@@ -188,15 +186,14 @@ Sdl<SDL_Surface> readPlainPng(std::string_view bytes, bool& opaque) {
         const std::span row(rows.get() + y * (stride + 1), stride + 1);
         const std::span pixels = row.subspan(1);
         if (!unfilter(static_cast<Filter>(row[0]), pixels, above, channels)) {
-            return nullptr;
+            return false;
         }
-        const std::span out(&pixelAt(*surface, 0, static_cast<int>(y)),
-                            static_cast<std::size_t>(header.width));
-        allAlpha &= channels == 4 ? packRow<4>(pixels, out) : packRow<3>(pixels, out);
+        const std::span outRow = out.row(static_cast<int>(y));
+        allAlpha &= channels == 4 ? packRow<4>(pixels, outRow) : packRow<3>(pixels, outRow);
         above = pixels;
     }
     opaque = allAlpha == channelMax;
-    return surface;
+    return true;
 }
 
 } // namespace flourfling

@@ -47,16 +47,42 @@ float Renderer::pixelsPerPoint() const {
     return screen_.fitInto(outputSize()).scale.x;
 }
 
-Sdl<SDL_Texture> Renderer::upload(const SDL_Surface& pixels, bool opaque) const {
+Sdl<SDL_Texture> Renderer::makeTexture(PixelSize size, bool opaque) const {
     // In the output's own format, the software renderer stretches straight onto the output.
     const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
     // It also run-length encodes static textures, which is slow for all but plain copies.
     const int access = isSoftware_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    auto texture = owned(SDL_CreateTexture(renderer_.get(), format, access, pixels.w, pixels.h),
-                         "make a texture");
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    auto texture =
+        owned(SDL_CreateTexture(renderer_.get(), format, access, size.width, size.height),
+              "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+Sdl<SDL_Texture> Renderer::upload(const SDL_Surface& pixels, bool opaque) const {
+    auto texture = makeTexture({pixels.w, pixels.h}, opaque);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    return texture;
+}
+
+// A streaming texture of the software renderer is a surface, and locking it hands that out.
+Renderer::Writable Renderer::makeWritable(PixelSize size, bool opaque) const {
+    if (!isSoftware_) {
+        return {};
+    }
+    Writable writable{.texture = makeTexture(size, opaque)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(writable.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return {};
+    }
+    writable.pixels = static_cast<std::uint32_t*>(pixels);
+    writable.pitch = pitch / 4;
+    return writable;
+}
+
+void Renderer::finishWriting(SDL_Texture& texture) const {
+    SDL_UnlockTexture(&texture);
 }
 
 void Renderer::draw(const DrawList& quads) {

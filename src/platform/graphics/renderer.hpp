@@ -4,6 +4,7 @@
 #include "platform/graphics/draw_list.hpp"
 #include "platform/graphics/screen.hpp"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace flourfling {
@@ -23,11 +24,25 @@ public:
     /// `pixels` must be ARGB8888.
     [[nodiscard]] Sdl<SDL_Texture> upload(const SDL_Surface& pixels, bool opaque) const;
 
+    /// A texture whose own memory is written, which saves `upload` a copy and a buffer as large,
+    /// and may be written on any thread until `finishWriting`. Only in software: elsewhere the
+    /// texture is null.
+    struct Writable {
+        Sdl<SDL_Texture> texture;
+        std::uint32_t* pixels = nullptr;
+        /// In pixels.
+        int pitch = 0;
+    };
+    [[nodiscard]] Writable makeWritable(PixelSize size, bool opaque) const;
+    void finishWriting(SDL_Texture& texture) const;
+
     void draw(const DrawList& quads);
     void present();
     void saveScreenshot(const std::filesystem::path& file) const;
 
 private:
+    [[nodiscard]] Sdl<SDL_Texture> makeTexture(PixelSize size, bool opaque) const;
+
     Sdl<SDL_Surface> offscreen_;
     Sdl<SDL_Renderer> renderer_;
     bool isSoftware_;
