@@ -4,6 +4,7 @@
 #include "platform/graphics/png_reader.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,10 @@ namespace {
 constexpr unsigned mostWorkers = 4;
 /// Beyond those being prepared, how many may wait for the main thread to upload them.
 constexpr int mostWaiting = 2;
+/// Buffers of pixels from this size up go back to the system when freed. Left to itself, glibc
+/// raises the size after each large free and keeps such buffers in every thread's arena, which
+/// took the campaign's peak from 262 MB to 374 MB at 1920 × 1080.
+constexpr int returnedFrom = 4 << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -122,6 +127,9 @@ PreparedPicture preparePicture(const PictureJob& job) {
 PictureWorkers::PictureWorkers() {
     // Here rather than on the first decoding, which may run on any thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, returnedFrom);
+#endif
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
     for (unsigned i = 0; i < count; ++i) {
