@@ -11,8 +11,12 @@
 namespace flourfling {
 namespace {
 
-/// About 40 MB: a kitchen and the screens around it.
-constexpr int cacheBudgetPixels = 10'000'000;
+/// In real pixels. From the single set, about 40 MB: a kitchen and the screens around it. The
+/// double set needs 60 million for all the screens that the campaign goes between, and below that
+/// it decodes them over and over; 64 million keep it all for a peak of 350 MB at 2560 × 1440.
+constexpr std::int64_t cacheBudgetPixels(int density) {
+    return density == 1 ? 10'000'000 : 64'000'000;
+}
 constexpr int discDiameter = 128;
 
 constexpr int alphaShift = 24;
@@ -98,10 +102,14 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
 
 Pictures::~Pictures() = default;
 
+int Pictures::density() const {
+    return renderer_.pixelsPerPoint() > doubleSetAbove ? 2 : 1;
+}
+
 Picture Pictures::load(std::string_view path) {
     while (uploadFinished(false)) {
     }
-    const int density = renderer_.pixelsPerPoint() > doubleSetAbove ? 2 : 1;
+    const int density = this->density();
     const auto cached = std::ranges::find_if(cache_, [&](const Picture& picture) {
         return picture->path == path && picture->density == density;
     });
@@ -179,7 +187,8 @@ void Pictures::forgetOldestUnused() {
     for (const Picture& picture : cache_) {
         pixels += pixelCount(picture);
     }
-    for (auto oldest = cache_.begin(); pixels > cacheBudgetPixels && oldest != cache_.end();) {
+    const std::int64_t budget = cacheBudgetPixels(density());
+    for (auto oldest = cache_.begin(); pixels > budget && oldest != cache_.end();) {
         if (oldest->use_count() == 1) {
             pixels -= pixelCount(*oldest);
             oldest = cache_.erase(oldest);

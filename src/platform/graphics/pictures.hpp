@@ -56,6 +56,8 @@ public:
 private:
     struct Pending;
 
+    /// Pixels to the point of the set that pictures come from now.
+    [[nodiscard]] int density() const;
     /// Uploads one picture whose pixels are ready; with `wait`, waits for one if any is pending.
     bool uploadFinished(bool wait);
     void forgetOldestUnused();
