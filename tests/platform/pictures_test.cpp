@@ -134,7 +134,8 @@ private:
             if (x < 0 || y < 0) {
                 return 0;
             }
-            const std::uint32_t pixel = argb[static_cast<std::size_t>(y * width + x)];
+            const std::uint32_t pixel =
+                argb[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
             constexpr std::array shifts{16, 8, 0, 24};
             return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
         };
@@ -179,11 +180,12 @@ TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
         }
         return pixels;
     };
-    const struct {
+    struct Case {
         std::string_view kind;
         PngFile png;
         bool opaque;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true},
         {"RGBA", {.argb = varied}, false},
         {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true},

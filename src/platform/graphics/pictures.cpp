@@ -171,7 +171,7 @@ bool Pictures::uploadFinished(bool wait) {
     PreparedPicture& pixels = *finished->pixels;
     texture.opaque = pixels.opaque;
     if (pending.writing) {
-        renderer_.finishWriting(*pending.writing);
+        Renderer::finishWriting(*pending.writing);
         texture.full = std::move(pending.writing);
     } else {
         texture.full = renderer_.upload(*pixels.full, pixels.opaque);

@@ -166,8 +166,9 @@ bool readPlainPng(std::string_view bytes, const PixelsFor& into, bool& opaque) {
 
     // libdeflate inflates about three times as fast as zlib, but only all at once.
     const std::size_t size = (stride + 1) * height;
-    // Not cleared first: the inflating writes every byte.
-    const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    // Not cleared first, as a vector would be: the inflating writes every byte.
+    const auto rows =
+        std::make_unique_for_overwrite<std::uint8_t[]>(size); // NOLINT(modernize-avoid-c-arrays)
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
         libdeflate_alloc_decompressor());
     std::size_t inflated = 0;

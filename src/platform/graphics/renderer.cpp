@@ -81,7 +81,7 @@ Renderer::Writable Renderer::makeWritable(PixelSize size, bool opaque) const {
     return writable;
 }
 
-void Renderer::finishWriting(SDL_Texture& texture) const {
+void Renderer::finishWriting(SDL_Texture& texture) {
     SDL_UnlockTexture(&texture);
 }
 

@@ -34,7 +34,7 @@ public:
         int pitch = 0;
     };
     [[nodiscard]] Writable makeWritable(PixelSize size, bool opaque) const;
-    void finishWriting(SDL_Texture& texture) const;
+    static void finishWriting(SDL_Texture& texture);
 
     void draw(const DrawList& quads);
     void present();
