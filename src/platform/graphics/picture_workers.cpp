@@ -184,6 +184,9 @@ void PictureWorkers::work(const std::stop_token& stop) {
         ready_.push_back(std::move(finished));
         finished_.notify_one();
     }
+    lock.unlock();
+    // SDL keeps an error message for each thread that had one, and frees it only for its own.
+    SDL_TLSCleanup();
 }
 
 } // namespace flourfling
