@@ -126,11 +126,11 @@ void checkSound(std::string_view name, std::string_view bytes) {
     const char* const truncation = SDL_GetHint(SDL_HINT_WAVE_TRUNCATION);
     const std::string lenient = truncation == nullptr ? "" : truncation;
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     const bool whole =
-        SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec,
+        SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format,
                        &samples, &length) != nullptr;
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, truncation == nullptr ? nullptr : lenient.c_str());
     if (!whole) {
