@@ -110,8 +110,9 @@ PreparedPicture preparePicture(const PictureJob& job) {
             throw Error("{} holds {} × {} pixels, but its header says {} × {}", job.file,
                         size.width, size.height, job.size.width, job.size.height);
         }
-        if (job.into) {
-            full = *job.into;
+        if (const std::optional<ArgbPixels> target =
+                job.into.valid() ? job.into.get() : std::nullopt) {
+            full = *target;
         } else {
             prepared.full = makeSurface(size.width, size.height);
             full = pixelsOf(*prepared.full);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ struct PictureJob {
     std::string bytes;
     /// As its header says.
     PixelSize size;
-    /// Where its pixels go, if not to a surface of their own.
-    std::optional<ArgbPixels> into;
+    /// Where its pixels go, if not to a surface of their own. Given by the main thread once the
+    /// job has started, so that a large picture inflates while its texture is being made.
+    std::shared_future<std::optional<ArgbPixels>> into;
 };
 
 /// A picture's pixels, ready to be uploaded.

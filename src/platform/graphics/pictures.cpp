@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <span>
 
 namespace flourfling {
@@ -133,13 +134,29 @@ Picture Pictures::load(std::string_view path) {
         Texture{.path = std::string(path),
                 .size = {pixels->width / density, pixels->height / density},
                 .density = density});
-    Renderer::Writable writable = renderer_.makeWritable(*pixels, !mayBeTransparent(bytes));
-    PictureJob job{.file = std::move(file), .bytes = std::move(bytes), .size = *pixels};
-    if (writable.texture) {
-        job.into = ArgbPixels{.pixels = writable.pixels, .size = *pixels, .pitch = writable.pitch};
-    }
-    pending_.push_back({workers_->start(std::move(job)), texture, std::move(writable.texture)});
+    const bool opaque = !mayBeTransparent(bytes);
+    // The worker inflates while the texture is made here: for the double of the wall, inflating
+    // takes about 25 ms and making the texture about 30, which the worker used to wait for.
+    std::promise<std::optional<ArgbPixels>> target;
+    pending_.push_back({workers_->start({.file = std::move(file),
+                                         .bytes = std::move(bytes),
+                                         .size = *pixels,
+                                         .into = target.get_future().share()}),
+                        texture, nullptr});
     cache_.emplace_back(texture);
+    Renderer::Writable writable;
+    try {
+        writable = renderer_.makeWritable(*pixels, opaque);
+    } catch (...) {
+        // Lets the worker finish into a surface of its own rather than wait for ever.
+        target.set_value(std::nullopt);
+        throw;
+    }
+    target.set_value(writable.texture
+                         ? std::optional(ArgbPixels{
+                               .pixels = writable.pixels, .size = *pixels, .pitch = writable.pitch})
+                         : std::nullopt);
+    pending_.back().writing = std::move(writable.texture);
     forgetOldestUnused();
     return texture;
 }
