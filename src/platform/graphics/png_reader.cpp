@@ -2,6 +2,8 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -85,15 +87,31 @@ std::optional<std::pair<Header, std::string>> readChunks(std::string_view bytes)
     return std::nullopt;
 }
 
-std::uint8_t paeth(int left, int up, int upLeft) {
-    const int guess = left + up - upLeft;
-    const int toLeft = std::abs(guess - left);
-    const int toUp = std::abs(guess - up);
-    const int toUpLeft = std::abs(guess - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft) {
-        return static_cast<std::uint8_t>(left);
+/// Without branches: which of the three wins is as good as random along a row of a painting.
+int paeth(int left, int up, int upLeft) {
+    const int toLeft = std::abs(up - upLeft);
+    const int toUp = std::abs(left - upLeft);
+    const int toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int upOrUpLeft = toUp <= toUpLeft ? up : upLeft;
+    return toLeft <= std::min(toUp, toUpLeft) ? left : upOrUpLeft;
+}
+
+/// The pixel to the left and its neighbour above are kept in registers, rather than read back
+/// from the row just written; with the channels known, their chains run side by side.
+template <std::size_t Channels>
+void unfilterPaeth(std::span<std::uint8_t> row, std::span<const std::uint8_t> above) {
+    std::array<int, Channels> left{};
+    std::array<int, Channels> upLeft{};
+    for (std::size_t i = 0; i < row.size(); i += Channels) {
+        for (std::size_t channel = 0; channel < Channels; ++channel) {
+            const int up = above[i + channel];
+            const auto value = static_cast<std::uint8_t>(row[i + channel] +
+                                                         paeth(left[channel], up, upLeft[channel]));
+            row[i + channel] = value;
+            left[channel] = value;
+            upLeft[channel] = up;
+        }
     }
-    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
 }
 
 /// Undoes a row's filter in place, from the row above, already undone.
@@ -120,12 +138,10 @@ bool unfilter(Filter filter, std::span<std::uint8_t> row, std::span<const std::u
         }
         return true;
     case Filter::paeth:
-        for (std::size_t i = 0; i < channels; ++i) {
-            row[i] = static_cast<std::uint8_t>(row[i] + above[i]);
-        }
-        for (std::size_t i = channels; i < size; ++i) {
-            row[i] = static_cast<std::uint8_t>(
-                row[i] + paeth(row[i - channels], above[i], above[i - channels]));
+        if (channels == 4) {
+            unfilterPaeth<4>(row, above);
+        } else {
+            unfilterPaeth<3>(row, above);
         }
         return true;
     }
