@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace flourfling {
@@ -30,17 +31,17 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size
     return value;
 }
 
-PixelSize pngSize(std::string_view name, std::string_view bytes) {
-    constexpr std::size_t headerAt = 12;
-    constexpr std::size_t widthAt = 16;
-    if (bytes.size() < widthAt + 8 || bytes.substr(headerAt, 4) != "IHDR") {
-        throw Error("the picture {} has no header", name);
+constexpr std::size_t pngHeaderAt = 12;
+constexpr std::size_t pngWidthAt = 16;
+constexpr std::size_t pngColourAt = 25;
+constexpr std::uint8_t pngRgb = 2;
+
+std::optional<PixelSize> pngSize(std::string_view bytes) {
+    if (bytes.size() < pngWidthAt + 8 || bytes.substr(pngHeaderAt, 4) != "IHDR") {
+        return std::nullopt;
     }
-    if (!bytes.ends_with(pngEnd)) {
-        throw Error("the picture {} is cut off", name);
-    }
-    return {static_cast<int>(bigEndian(bytes, widthAt, 4)),
-            static_cast<int>(bigEndian(bytes, widthAt + 4, 4))};
+    return PixelSize{static_cast<int>(bigEndian(bytes, pngWidthAt, 4)),
+                     static_cast<int>(bigEndian(bytes, pngWidthAt + 4, 4))};
 }
 
 /// A start-of-frame marker, which holds the size; the other markers from C0 to CF are tables.
@@ -52,11 +53,9 @@ bool isFrameStart(std::uint8_t marker) {
            marker != arithmeticTable;
 }
 
-PixelSize jpegSize(std::string_view name, std::string_view bytes) {
+std::optional<PixelSize> jpegSize(std::string_view bytes) {
     constexpr std::uint8_t startOfScan = 0xDA;
-    if (!bytes.ends_with(jpegEnd)) {
-        throw Error("the picture {} is cut off", name);
-    }
+    constexpr std::size_t frameHeaderLength = 9;
     // Each segment is FF, its marker, and a length that counts itself but not the marker.
     for (std::size_t at = jpegStart.size(); at + 4 <= bytes.size();) {
         const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
@@ -64,12 +63,16 @@ PixelSize jpegSize(std::string_view name, std::string_view bytes) {
             break;
         }
         if (isFrameStart(marker)) {
-            return {static_cast<int>(bigEndian(bytes, at + 7, 2)),
-                    static_cast<int>(bigEndian(bytes, at + 5, 2))};
+            if (at + frameHeaderLength > bytes.size()) {
+                break;
+            }
+            // Length, sample precision, then height and width.
+            return PixelSize{static_cast<int>(bigEndian(bytes, at + 7, 2)),
+                             static_cast<int>(bigEndian(bytes, at + 5, 2))};
         }
         at += 2 + bigEndian(bytes, at + 2, 2);
     }
-    throw Error("the picture {} has no header", name);
+    return std::nullopt;
 }
 
 /// The header of an MPEG audio frame: sync bits, then no reserved version, layer, rate or bitrate.
@@ -99,20 +102,41 @@ std::size_t firstMpegFrame(std::string_view bytes) {
 
 } // namespace
 
-PixelSize checkPicture(std::string_view name, std::string_view bytes) {
-    PixelSize size;
+std::optional<PixelSize> sizeInHeader(std::string_view bytes) {
     if (bytes.starts_with(pngSignature)) {
-        size = pngSize(name, bytes);
-    } else if (bytes.starts_with(jpegStart)) {
-        size = jpegSize(name, bytes);
-    } else {
+        return pngSize(bytes);
+    }
+    if (bytes.starts_with(jpegStart)) {
+        return jpegSize(bytes);
+    }
+    return std::nullopt;
+}
+
+bool mayBeTransparent(std::string_view bytes) {
+    if (bytes.starts_with(pngSignature)) {
+        return bytes.size() <= pngColourAt ||
+               static_cast<std::uint8_t>(bytes[pngColourAt]) != pngRgb;
+    }
+    return !bytes.starts_with(jpegStart);
+}
+
+PixelSize checkPicture(std::string_view name, std::string_view bytes) {
+    const bool isPng = bytes.starts_with(pngSignature);
+    if (!isPng && !bytes.starts_with(jpegStart)) {
         throw Error("{} is not a PNG or JPEG picture", name);
     }
-    if (size.width < 1 || size.height < 1 || size.width > largestPictureSide ||
-        size.height > largestPictureSide) {
-        throw Error("the picture {} claims a size of {}x{}", name, size.width, size.height);
+    const std::optional<PixelSize> size = sizeInHeader(bytes);
+    if (!size) {
+        throw Error("the picture {} has no header", name);
     }
-    return size;
+    if (!bytes.ends_with(isPng ? pngEnd : jpegEnd)) {
+        throw Error("the picture {} is cut off", name);
+    }
+    if (size->width < 1 || size->height < 1 || size->width > largestPictureSide ||
+        size->height > largestPictureSide) {
+        throw Error("the picture {} claims a size of {}x{}", name, size->width, size->height);
+    }
+    return *size;
 }
 
 void checkSound(std::string_view name, std::string_view bytes) {

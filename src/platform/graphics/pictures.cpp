@@ -1,7 +1,7 @@
 #include "platform/graphics/pictures.hpp"
 
+#include "platform/core/file_formats.hpp"
 #include "platform/core/sdl.hpp"
-#include "platform/graphics/picture_header.hpp"
 #include "platform/graphics/picture_workers.hpp"
 
 #include <algorithm>
