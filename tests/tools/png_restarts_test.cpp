@@ -1,18 +1,24 @@
+#include "platform/core/resources.hpp"
 #include "platform/graphics/png_reader.hpp"
 #include "png_restarts/restart_points.hpp"
+#include "support/files.hpp"
 
 #include <gmock/gmock.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace flourfling {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr std::size_t mebibyte = std::size_t{1} << 20;
 
 std::string bigEndian(std::size_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -255,6 +261,24 @@ TEST(PngRestartsTest, OtherFilesAreLeftAloneOrRefused) {
             EXPECT_THAT(fault.what(), HasSubstr(why));
         }
     }
+}
+
+// A picture exported without the tool would load on one core only, and nothing else would say so.
+TEST(PngRestartsTest, EveryLargeShippedPngHasSoundRestartPoints) {
+    int large = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceFile("assets"))) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        const std::string png = readFile(entry.path()).value();
+        const std::size_t channels = png[25] == 6 ? 4 : 3;
+        if ((bigEndianAt(png, 16) * channels + 1) * bigEndianAt(png, 20) >= 2 * mebibyte) {
+            SCOPED_TRACE(entry.path().string());
+            restartRows(png);
+            ++large;
+        }
+    }
+    EXPECT_GT(large, 0);
 }
 
 } // namespace
