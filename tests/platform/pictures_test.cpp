@@ -1,9 +1,11 @@
 #include "harness/temp_folder.hpp"
 #include "platform/graphics/pictures.hpp"
+#include "platform/graphics/png_reader.hpp"
 #include "support/files.hpp"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -75,6 +77,12 @@ struct PngFile {
     int channels = 4;
     bool withColourKey = false;
     std::vector<std::uint32_t> argb;
+    /// Rows from which the pixels can be inflated with no history, listed as the art export does.
+    std::vector<int> restarts;
+    /// Added to each restart's offset, to make it lie.
+    int offsetError = 0;
+    /// Whether a restart row is filtered with no reference to the row above, as it must be.
+    bool restartRowsStandAlone = true;
 
     static constexpr int width = 32;
     static constexpr int height = 10;
@@ -87,7 +95,16 @@ struct PngFile {
         if (withColourKey) {
             file += chunk("tRNS", std::string(6, '\0'));
         }
-        return file + chunk("IDAT", zlibStored(filteredRows())) + chunk("IEND", "");
+        const auto [stream, offsets] = zlibStored(filteredRows());
+        if (!restarts.empty()) {
+            std::string table;
+            for (std::size_t i = 0; i < restarts.size(); ++i) {
+                table += bigEndian(static_cast<std::uint32_t>(restarts[i])) +
+                         bigEndian(static_cast<std::uint32_t>(offsets[i] + offsetError));
+            }
+            file += chunk("flRS", table);
+        }
+        return file + chunk("IDAT", stream) + chunk("IEND", "");
     }
 
 private:
@@ -112,20 +129,38 @@ private:
         return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
     }
 
-    /// Deflate's stored blocks: no compression, which keeps the writer short.
-    static std::string zlibStored(std::string_view data) {
+    /// Deflate's stored blocks, one for each stretch between restarts: no compression, which keeps
+    /// the writer short, and each block starts with no history. Also gives where each restart's
+    /// block starts in the stream.
+    [[nodiscard]] std::pair<std::string, std::vector<std::size_t>>
+    zlibStored(std::string_view data) const {
         std::uint32_t low = 1;
         std::uint32_t high = 0;
         for (const char byte : data) {
             low = (low + static_cast<unsigned char>(byte)) % 65521;
             high = (high + low) % 65521;
         }
-        const auto size = static_cast<std::uint16_t>(data.size());
-        const auto inverse = static_cast<std::uint16_t>(~size);
-        std::string out{0x78, 0x01, 0x01};
-        out += {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(inverse),
-                static_cast<char>(inverse >> 8)};
-        return out + std::string(data) + bigEndian(high << 16 | low);
+        const std::size_t rowBytes = data.size() / height;
+        std::string out{0x78, 0x01};
+        std::vector<std::size_t> offsets;
+        std::vector<int> starts{0};
+        starts.insert(starts.end(), restarts.begin(), restarts.end());
+        starts.push_back(height);
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+            if (i > 0) {
+                offsets.push_back(out.size());
+            }
+            const std::string_view block =
+                data.substr(static_cast<std::size_t>(starts[i]) * rowBytes,
+                            static_cast<std::size_t>(starts[i + 1] - starts[i]) * rowBytes);
+            const auto size = static_cast<std::uint16_t>(block.size());
+            const auto inverse = static_cast<std::uint16_t>(~size);
+            out += {static_cast<char>(i + 2 == starts.size() ? 1 : 0), static_cast<char>(size),
+                    static_cast<char>(size >> 8), static_cast<char>(inverse),
+                    static_cast<char>(inverse >> 8)};
+            out += block;
+        }
+        return {out + bigEndian(high << 16 | low), offsets};
     }
 
     /// The rows take the five filters in turn: none, sub, up, average and Paeth.
@@ -148,7 +183,9 @@ private:
         };
         std::string rows;
         for (int y = 0; y < height; ++y) {
-            const int filter = y % 5;
+            const bool standsAlone =
+                restartRowsStandAlone && std::ranges::find(restarts, y) != restarts.end();
+            const int filter = standsAlone ? 1 : y % 5;
             rows += static_cast<char>(filter);
             for (int x = 0; x < width; ++x) {
                 for (int channel = 0; channel < channels; ++channel) {
@@ -165,21 +202,27 @@ private:
     }
 };
 
-TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
+/// Small values, so that Paeth's guesses often tie.
+std::vector<std::uint32_t> variedPixels() {
     std::vector<std::uint32_t> varied;
     std::uint32_t seed = 12345;
     for (int i = 0; i < PngFile::width * PngFile::height; ++i) {
         seed = seed * 1'103'515'245 + 12345;
-        // Small values, so that Paeth's guesses often tie.
         varied.push_back(seed >> 8 & 0x0F0F'0F0F);
     }
-    const auto withAlpha = [&](std::uint32_t alpha) {
-        std::vector<std::uint32_t> pixels = varied;
-        for (std::uint32_t& pixel : pixels) {
-            pixel = (pixel & 0x00FF'FFFF) | alpha << 24;
-        }
-        return pixels;
-    };
+    return varied;
+}
+
+std::vector<std::uint32_t> withAlpha(std::uint32_t alpha) {
+    std::vector<std::uint32_t> pixels = variedPixels();
+    for (std::uint32_t& pixel : pixels) {
+        pixel = (pixel & 0x00FF'FFFF) | alpha << 24;
+    }
+    return pixels;
+}
+
+TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
+    const std::vector<std::uint32_t> varied = variedPixels();
     struct Case {
         std::string_view kind;
         PngFile png;
@@ -207,6 +250,50 @@ TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
         EXPECT_EQ(picture->opaque, opaque) << kind;
         EXPECT_NE(picture->full, nullptr) << kind;
     }
+}
+
+TEST(PicturesTest, RestartsAreDecodedAcrossCoresAndRestartsThatLieInOneGo) {
+    struct Case {
+        std::string_view kind;
+        PngFile png;
+        PngDecoding decoding;
+    };
+    const std::vector<Case> cases = {
+        {"RGB",
+         {.channels = 3, .argb = withAlpha(0xFF), .restarts = {3, 6, 9}},
+         PngDecoding::acrossCores},
+        {"RGBA", {.argb = variedPixels(), .restarts = {1, 5}}, PngDecoding::acrossCores},
+        {"offsets that lie",
+         {.argb = variedPixels(), .restarts = {3, 6}, .offsetError = 1},
+         PngDecoding::inOneGo},
+        {"restart rows that need the row above",
+         {.argb = variedPixels(), .restarts = {2, 4}, .restartRowsStandAlone = false},
+         PngDecoding::inOneGo},
+    };
+    for (const auto& [kind, png, decoding] : cases) {
+        std::vector<std::uint32_t> argb(png.argb.size());
+        const PixelsFor into = [&](PixelSize size) {
+            return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+        };
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(png.bytes(), into, opaque), decoding) << kind;
+        EXPECT_EQ(argb, png.argb) << kind;
+        EXPECT_EQ(opaque, png.channels == 3) << kind;
+    }
+
+    // A stretch's checksum is checked as part of the stream's.
+    std::string damaged = PngFile{.argb = variedPixels(), .restarts = {5}}.bytes();
+    const std::size_t pixelByte = damaged.find("IDAT") + 20;
+    damaged[pixelByte] = static_cast<char>(damaged[pixelByte] ^ 1);
+    std::vector<std::uint32_t> argb(variedPixels().size());
+    bool opaque = false;
+    EXPECT_EQ(readPlainPng(
+                  damaged,
+                  [&](PixelSize size) {
+                      return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+                  },
+                  opaque),
+              PngDecoding::notPlain);
 }
 
 } // namespace

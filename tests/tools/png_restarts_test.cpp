@@ -114,10 +114,11 @@ struct Picture {
     }
 };
 
-std::vector<std::uint32_t> decoded(std::string_view png) {
+std::vector<std::uint32_t> decoded(std::string_view png,
+                                   PngDecoding expected = PngDecoding::acrossCores) {
     std::vector<std::uint32_t> pixels;
     bool opaque = false;
-    const bool read = readPlainPng(
+    const PngDecoding decoding = readPlainPng(
         png,
         [&](PixelSize size) {
             pixels.resize(static_cast<std::size_t>(size.width) *
@@ -125,7 +126,7 @@ std::vector<std::uint32_t> decoded(std::string_view png) {
             return ArgbPixels{pixels.data(), size, size.width};
         },
         opaque);
-    EXPECT_TRUE(read);
+    EXPECT_EQ(decoding, expected);
     return pixels;
 }
 

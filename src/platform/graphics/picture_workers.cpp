@@ -1,10 +1,11 @@
 #include "platform/graphics/picture_workers.hpp"
 
+#include "platform/core/large_blocks.hpp"
+#include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/png_reader.hpp"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,6 @@ namespace {
 constexpr unsigned mostWorkers = 4;
 /// Beyond those being prepared, how many may wait for the main thread to upload them.
 constexpr int mostWaiting = 2;
-/// Buffers of pixels from this size up go back to the system when freed. Left to itself, glibc
-/// raises the size after each large free and keeps such buffers in every thread's arena, which
-/// took the campaign's peak from 262 MB to 374 MB at 1920 × 1080.
-constexpr int returnedFrom = 4 << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -61,19 +58,25 @@ Uint32 average(const std::array<Uint32, 4>& pixels) {
            sums[0] / alphaSum;
 }
 
+/// In bands on several cores, since the largest take as long as their decoding.
 Sdl<SDL_Surface> halve(const ArgbPixels& full) {
-    const auto [width, height] = full.size;
+    constexpr int bandRows = 128;
+    // Plain names: the compilers here cannot capture a structured binding.
+    const int width = full.size.width;
+    const int height = full.size.height;
     auto half = makeSurface((width + 1) / 2, (height + 1) / 2);
-    for (int y = 0; y < height; y += 2) {
-        const std::span row = full.row(y);
-        const std::span next = full.row(std::min(y + 1, height - 1));
-        for (int x = 0; x < width; x += 2) {
-            const auto left = static_cast<std::size_t>(x);
-            const auto right = static_cast<std::size_t>(std::min(x + 1, width - 1));
-            pixelAt(*half, x / 2, y / 2) =
-                average({row[left], row[right], next[left], next[right]});
+    inParallel((half->h + bandRows - 1) / bandRows, [&](int band) {
+        for (int y = band * bandRows * 2; y < std::min(height, (band + 1) * bandRows * 2); y += 2) {
+            const std::span row = full.row(y);
+            const std::span next = full.row(std::min(y + 1, height - 1));
+            for (int x = 0; x < width; x += 2) {
+                const auto left = static_cast<std::size_t>(x);
+                const auto right = static_cast<std::size_t>(std::min(x + 1, width - 1));
+                pixelAt(*half, x / 2, y / 2) =
+                    average({row[left], row[right], next[left], next[right]});
+            }
         }
-    }
+    });
     return half;
 }
 
@@ -87,7 +90,7 @@ ArgbPixels pixelsOf(const SDL_Surface& surface) {
 
 bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor& into) {
     bool opaque = false;
-    if (readPlainPng(bytes, into, opaque)) {
+    if (readPlainPng(bytes, into, opaque) != PngDecoding::notPlain) {
         return opaque;
     }
     const std::string doing = fmt::format("read the picture {}", file);
@@ -128,9 +131,7 @@ PreparedPicture preparePicture(const PictureJob& job) {
 PictureWorkers::PictureWorkers() {
     // Here rather than on the first decoding, which may run on any thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, returnedFrom);
-#endif
+    manageLargeBlocks();
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
     for (unsigned i = 0; i < count; ++i) {

@@ -1,5 +1,7 @@
 #include "platform/graphics/png_reader.hpp"
 
+#include "platform/core/parallel.hpp"
+
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,14 +57,56 @@ std::optional<Header> plainHeader(std::string_view data) {
     return Header{static_cast<int>(width), static_cast<int>(height), colour == colourRgb ? 3 : 4};
 }
 
+/// Where a large picture's pixels can be inflated from with no history: the zlib stream was fully
+/// flushed just before `row`, which is filtered with no reference to the row above.
+struct Restart {
+    std::size_t row = 0;
+    std::size_t offset = 0;
+};
+
+/// What a file holds, as far as this reader is concerned.
+struct Chunks {
+    Header header;
+    /// The zlib stream, all IDAT chunks end to end.
+    std::string compressed;
+    std::vector<Restart> restarts;
+};
+
+/// The art export's own chunk, ancillary, private and unsafe to copy, so that an editor that
+/// changes the pixels drops it: for each restart after the first row, the row and the offset in the
+/// zlib stream, each a big-endian uint32.
+constexpr std::string_view restartsChunk = "flRS";
+constexpr std::size_t restartEntry = 8;
+constexpr std::size_t zlibHeader = 2;
+
+/// None unless the restarts are in order and inside the picture; the stream is valid without them.
+std::vector<Restart> readRestarts(std::string_view data, std::size_t height) {
+    std::vector<Restart> restarts;
+    if (data.size() % restartEntry != 0) {
+        return {};
+    }
+    // The first stretch starts after the zlib header.
+    Restart last{.row = 0, .offset = zlibHeader};
+    for (std::size_t at = 0; at < data.size(); at += restartEntry) {
+        const Restart restart{bigEndian(data, at), bigEndian(data, at + 4)};
+        if (restart.row <= last.row || restart.row >= height || restart.offset <= last.offset) {
+            return {};
+        }
+        restarts.push_back(restart);
+        last = restart;
+    }
+    return restarts;
+}
+
 /// The header and the compressed pixels, or nothing if the file holds anything that would change
 /// how they are read, such as a palette or a transparent colour.
-std::optional<std::pair<Header, std::string>> readChunks(std::string_view bytes) {
+std::optional<Chunks> readChunks(std::string_view bytes) {
     if (!bytes.starts_with(signature)) {
         return std::nullopt;
     }
     std::optional<Header> header;
     std::string compressed;
+    std::string_view restarts;
     for (std::size_t at = signature.size(); at + 12 <= bytes.size();) {
         const std::size_t length = bigEndian(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
@@ -77,8 +122,18 @@ std::optional<std::pair<Header, std::string>> readChunks(std::string_view bytes)
             }
         } else if (type == "IDAT") {
             compressed.append(data);
+        } else if (type == restartsChunk) {
+            restarts = data;
         } else if (type == "IEND") {
-            return header ? std::optional(std::pair{*header, std::move(compressed)}) : std::nullopt;
+            if (!header) {
+                return std::nullopt;
+            }
+            std::vector<Restart> points =
+                readRestarts(restarts, static_cast<std::size_t>(header->height));
+            if (!points.empty() && points.back().offset >= compressed.size()) {
+                points.clear();
+            }
+            return Chunks{*header, std::move(compressed), std::move(points)};
         } else if (type == "tRNS" || (type[0] & 0x20) == 0) {
             // A critical chunk other than the above, or a colour key.
             return std::nullopt;
@@ -168,49 +223,197 @@ struct DecompressorDeleter {
     }
 };
 
-} // namespace
+using Decompressor = std::unique_ptr<libdeflate_decompressor, DecompressorDeleter>;
 
-bool readPlainPng(std::string_view bytes, const PixelsFor& into, bool& opaque) {
-    const auto chunks = readChunks(bytes);
-    if (!chunks) {
-        return false;
-    }
-    const auto& [header, compressed] = *chunks;
-    const auto channels = static_cast<std::size_t>(header.channels);
-    const std::size_t stride = static_cast<std::size_t>(header.width) * channels;
-    const auto height = static_cast<std::size_t>(header.height);
-
-    // libdeflate inflates about three times as fast as zlib, but only all at once.
-    const std::size_t size = (stride + 1) * height;
-    // Not cleared first, as a vector would be: the inflating writes every byte.
-    const auto rows =
-        std::make_unique_for_overwrite<std::uint8_t[]>(size); // NOLINT(modernize-avoid-c-arrays)
-    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
-        libdeflate_alloc_decompressor());
-    std::size_t inflated = 0;
-    if (!decompressor ||
-        libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(),
-                                   rows.get(), size, &inflated) != LIBDEFLATE_SUCCESS ||
-        inflated != size) {
-        return false;
-    }
-
-    const ArgbPixels out = into({header.width, header.height});
-    const std::vector<std::uint8_t> blank(stride);
-    std::span<const std::uint8_t> above(blank);
+/// Undoes the filters of `count` rows of `filtered`, each `stride` bytes after its filter byte,
+/// and packs them into `out` from `firstRow`. The first row's filter may look at the row above
+/// only where `above` is given. Returns the alpha of all the pixels ANDed, or nothing if a filter
+/// is unknown.
+std::optional<std::uint32_t> unfilterRows(std::span<std::uint8_t> filtered, std::size_t firstRow,
+                                          std::size_t count, std::size_t channels,
+                                          std::span<const std::uint8_t> above,
+                                          const ArgbPixels& out) {
+    const std::size_t stride = filtered.size() / count - 1;
     std::uint32_t allAlpha = channelMax;
-    for (std::size_t y = 0; y < height; ++y) {
-        const std::span row(rows.get() + y * (stride + 1), stride + 1);
+    for (std::size_t y = 0; y < count; ++y) {
+        const std::span row = filtered.subspan(y * (stride + 1), stride + 1);
         const std::span pixels = row.subspan(1);
-        if (!unfilter(static_cast<Filter>(row[0]), pixels, above, channels)) {
-            return false;
+        const auto filter = static_cast<Filter>(row[0]);
+        if (above.empty() && filter != Filter::none && filter != Filter::sub) {
+            return std::nullopt;
         }
-        const std::span outRow = out.row(static_cast<int>(y));
+        if (!unfilter(filter, pixels, above, channels)) {
+            return std::nullopt;
+        }
+        const std::span outRow = out.row(static_cast<int>(firstRow + y));
         allAlpha &= channels == 4 ? packRow<4>(pixels, outRow) : packRow<3>(pixels, outRow);
         above = pixels;
     }
+    return allAlpha;
+}
+
+/// Where the pixels go, asked for once, by whichever core needs it first.
+class Target {
+public:
+    Target(const PixelsFor& into, PixelSize size) : into_(into), size_(size) {}
+
+    ArgbPixels get() {
+        const std::scoped_lock lock(mutex_);
+        if (!pixels_) {
+            pixels_ = into_(size_);
+        }
+        return *pixels_;
+    }
+
+private:
+    const PixelsFor& into_;
+    PixelSize size_;
+    std::mutex mutex_;
+    std::optional<ArgbPixels> pixels_;
+};
+
+/// One stream, one core: what every picture without restarts takes.
+std::optional<std::uint32_t> readInOneGo(const Chunks& chunks, Target& target) {
+    const auto channels = static_cast<std::size_t>(chunks.header.channels);
+    const std::size_t stride = static_cast<std::size_t>(chunks.header.width) * channels;
+    const auto height = static_cast<std::size_t>(chunks.header.height);
+    const std::size_t size = (stride + 1) * height;
+    // libdeflate inflates about three times as fast as zlib, but only all at once. Not cleared
+    // first, as a vector would be: the inflating writes every byte.
+    const auto rows =
+        std::make_unique_for_overwrite<std::uint8_t[]>(size); // NOLINT(modernize-avoid-c-arrays)
+    const Decompressor decompressor(libdeflate_alloc_decompressor());
+    std::size_t inflated = 0;
+    if (!decompressor ||
+        libdeflate_zlib_decompress(decompressor.get(), chunks.compressed.data(),
+                                   chunks.compressed.size(), rows.get(), size,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != size) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> blank(stride);
+    return unfilterRows({rows.get(), size}, 0, height, channels, blank, target.get());
+}
+
+/// Adler-32 of two pieces end to end, from the checksum of each and the second's length.
+std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t secondLength) {
+    constexpr std::uint64_t base = 65521;
+    const std::uint64_t length = secondLength % base;
+    const std::uint64_t firstSum = first & 0xFFFF;
+    const std::uint64_t sum = (firstSum + (second & 0xFFFF) + base - 1) % base;
+    const std::uint64_t sums =
+        (length * firstSum + (first >> 16) + (second >> 16) + base - length) % base;
+    return static_cast<std::uint32_t>(sums << 16 | sum);
+}
+
+/// A zlib header that a plain inflate can follow: deflate, no preset dictionary, a valid check.
+bool isPlainZlibHeader(std::string_view stream) {
+    constexpr unsigned deflateMethod = 8;
+    constexpr unsigned presetDictionary = 0x20;
+    constexpr unsigned checkDivisor = 31;
+    if (stream.size() < 2) {
+        return false;
+    }
+    const auto method = static_cast<unsigned char>(stream[0]);
+    const auto flags = static_cast<unsigned char>(stream[1]);
+    return (method & 0x0F) == deflateMethod && (flags & presetDictionary) == 0 &&
+           (method << 8 | flags) % checkDivisor == 0;
+}
+
+/// Each stretch between restarts inflated and unfiltered on a core of its own, for the largest
+/// backdrops, which would hold a scene change up on one core. The stream's checksum is made from
+/// the stretches' own.
+std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& target) {
+    constexpr std::size_t adlerLength = 4;
+    // An empty final block: after the empty stored block that a full flush leaves, it makes a
+    // stretch a whole stream of its own.
+    constexpr std::array<char, 2> finalBlock{0x03, 0x00};
+
+    const std::string_view stream = chunks.compressed;
+    if (!isPlainZlibHeader(stream)) {
+        return std::nullopt;
+    }
+    std::vector<Restart> starts{{0, zlibHeader}};
+    starts.insert(starts.end(), chunks.restarts.begin(), chunks.restarts.end());
+    const auto height = static_cast<std::size_t>(chunks.header.height);
+    const auto channels = static_cast<std::size_t>(chunks.header.channels);
+    const std::size_t rowBytes = static_cast<std::size_t>(chunks.header.width) * channels + 1;
+
+    struct Stretch {
+        std::optional<std::uint32_t> allAlpha;
+        std::uint32_t adler = 0;
+        std::size_t length = 0;
+        /// The stream's own checksum, read after the last stretch.
+        std::optional<std::uint32_t> streamAdler;
+    };
+    std::vector<Stretch> stretches(starts.size());
+    inParallel(static_cast<int>(starts.size()), [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        const bool isLast = at + 1 == starts.size();
+        const std::size_t rows = (isLast ? height : starts[at + 1].row) - starts[at].row;
+        const std::size_t end = isLast ? stream.size() : starts[at + 1].offset;
+        std::string compressed(stream.substr(starts[at].offset, end - starts[at].offset));
+        if (!isLast) {
+            compressed.append(finalBlock.data(), finalBlock.size());
+        }
+        Stretch& stretch = stretches[at];
+        stretch.length = rows * rowBytes;
+        // Kept by each thread from one stretch to the next, so that its pages are mapped in once
+        // rather than for every stretch, which is dear where faults are.
+        thread_local std::vector<std::uint8_t> scratch;
+        if (scratch.size() < stretch.length) {
+            scratch.resize(stretch.length);
+        }
+        std::uint8_t* const filtered = scratch.data();
+        const Decompressor decompressor(libdeflate_alloc_decompressor());
+        std::size_t used = 0;
+        if (!decompressor ||
+            libdeflate_deflate_decompress_ex(decompressor.get(), compressed.data(),
+                                             compressed.size(), filtered, stretch.length, &used,
+                                             nullptr) != LIBDEFLATE_SUCCESS ||
+            used + (isLast ? adlerLength : 0) != compressed.size()) {
+            return;
+        }
+        if (isLast) {
+            stretch.streamAdler = bigEndian(compressed, used);
+        }
+        stretch.adler = libdeflate_adler32(1, filtered, stretch.length);
+        stretch.allAlpha = unfilterRows({filtered, stretch.length}, starts[at].row, rows, channels,
+                                        {}, target.get());
+    });
+
+    std::uint32_t allAlpha = channelMax;
+    std::uint32_t adler = 1;
+    for (const Stretch& stretch : stretches) {
+        if (!stretch.allAlpha) {
+            return std::nullopt;
+        }
+        allAlpha &= *stretch.allAlpha;
+        adler = joinAdler(adler, stretch.adler, stretch.length);
+    }
+    return adler == stretches.back().streamAdler ? std::optional(allAlpha) : std::nullopt;
+}
+
+} // namespace
+
+PngDecoding readPlainPng(std::string_view bytes, const PixelsFor& into, bool& opaque) {
+    const std::optional<Chunks> chunks = readChunks(bytes);
+    if (!chunks) {
+        return PngDecoding::notPlain;
+    }
+    Target target(into, {chunks->header.width, chunks->header.height});
+    std::optional<std::uint32_t> allAlpha;
+    PngDecoding decoding = PngDecoding::acrossCores;
+    if (!chunks->restarts.empty()) {
+        allAlpha = readAcrossCores(*chunks, target);
+    }
+    if (!allAlpha) {
+        // Restarts that do not hold are no reason to refuse a stream that may.
+        decoding = PngDecoding::inOneGo;
+        allAlpha = readInOneGo(*chunks, target);
+    }
     opaque = allAlpha == channelMax;
-    return true;
+    return allAlpha ? decoding : PngDecoding::notPlain;
 }
 
 } // namespace flourfling
