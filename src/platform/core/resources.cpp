@@ -31,14 +31,23 @@ std::string Resources::read(std::string_view name) const {
     return std::move(*content);
 }
 
+// In one read where the size is known: copying through a string stream took a tenth of a scene
+// change with the double set of pictures.
 std::optional<std::string> readFile(const fs::path& path) {
-    const std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(path, unknown);
+    std::string content(unknown ? 0 : size, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    // Whatever the size did not tell, as of a file that has grown since.
+    std::ostringstream rest;
+    rest << file.rdbuf();
+    content += std::move(rest).str();
+    return content;
 }
 
 } // namespace flourfling
