@@ -12,7 +12,8 @@ void Text::setText(std::string_view text) {
 void Text::drawSelf(DrawList& out, const Transform& transform, float alpha) const {
     const RasterisedText& set = raster();
     out.push_back(quad(set.picture, transform, middle(),
-                       toVec2(set.picture->size) / set.pixelsPerPoint, style_.color.faded(alpha)));
+                       toVec2(set.picture->size) / set.pixelsPerPoint,
+                       white.faded(style_.color.alpha * alpha)));
 }
 
 const RasterisedText& Text::raster() const {

@@ -85,17 +85,23 @@ void stamp(const SDL_Surface& letters, SDL_Surface& page, int left, int top) {
     }
 }
 
-Sdl<SDL_Surface> paint(TTF_Font& font, const Layout& layout, Alignment alignment) {
+/// In the text's own colour rather than white to be tinted: the software renderer blends a tinted
+/// picture several times as slowly, and a screen's texts took a third of its first frame.
+Sdl<SDL_Surface> paint(TTF_Font& font, const Layout& layout, Alignment alignment, Color color) {
     const int margin = layout.fontSize / 3;
     auto page = makeSurface(layout.size.width + 2 * margin, layout.size.height + 2 * margin);
-    // Clear white, not clear black, which would seep into the letters' edges when they are scaled.
-    SDL_FillRect(page.get(), nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 0));
+    // Clear in the letters' colour, not clear black, which would seep into their edges when they
+    // are scaled.
+    SDL_FillRect(page.get(), nullptr,
+                 SDL_MapRGBA(page->format, color.red, color.green, color.blue, 0));
 
     int top = margin + (layout.linePitch - TTF_FontHeight(&font)) / 2;
     for (const std::string& line : layout.lines) {
         if (widthOf(font, line) > 0) {
             const auto letters = owned(
-                TTF_RenderUTF8_Blended(&font, line.c_str(), {255, 255, 255, 255}), "set a text");
+                TTF_RenderUTF8_Blended(&font, line.c_str(),
+                                       {color.red, color.green, color.blue, SDL_ALPHA_OPAQUE}),
+                "set a text");
             const int indent =
                 alignment == Alignment::centre ? (layout.size.width - letters->w) / 2 : 0;
             stamp(*letters, *page, margin + indent, top);
@@ -128,7 +134,7 @@ RasterisedText Fonts::rasterise(std::string_view text, const TextStyle& style) {
     TTF_Font& font = *found->second.font;
     const float pixelsPerPoint = renderer_.pixelsPerPoint();
     const Layout layout = layOutToFit(font, found->second.face, text, style, pixelsPerPoint);
-    const auto page = paint(font, layout, style.alignment);
+    const auto page = paint(font, layout, style.alignment, style.color);
     ++rasterisedSoFar_;
     return {.picture = std::make_shared<Texture>(
                 Texture{.size = {page->w, page->h}, .full = renderer_.upload(*page, false)}),

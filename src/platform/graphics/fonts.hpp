@@ -35,7 +35,8 @@ struct TextStyle {
     Vec2 maxSize;
 };
 
-/// A text as white pixels, with a margin all round for letters that reach out of their box.
+/// A text as pixels of its colour, opaque where the letters are, with a margin all round for
+/// letters that reach out of their box. Its colour's alpha is left to the drawing.
 struct RasterisedText {
     Picture picture;
     /// In points, without the margin.
