@@ -23,6 +23,11 @@ inline constexpr std::size_t mappedInParallelFrom = std::size_t{512} << 10;
 /// of a kitchen's textures from about 65 ms to 20 at 1920 × 1080.
 void manageLargeBlocks();
 
+/// Sets `size` bytes aside for the memory of SDL's surfaces and textures and has them mapped in
+/// on a thread of their own, once for the whole program; for the double set of pictures, whose
+/// scenes would otherwise wait for the system to map in some 100 MB each.
+void reserveForTextures(std::size_t size);
+
 /// Has the system give every page of a fresh block memory, on several cores at once. It writes a
 /// zero into each page, so only for a block whose contents do not matter yet.
 void mapInParallel(void* block, std::size_t size);
