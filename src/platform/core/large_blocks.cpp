@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <new>
 #include <thread>
 
 namespace flourfling {
@@ -166,6 +167,29 @@ void* reallocate(void* block, std::size_t size) {
 }
 
 } // namespace
+
+Scratch::Scratch(std::size_t size) : size_(std::max<std::size_t>(size, 1)) {
+    if (Reserve* const from = reserve; from != nullptr) {
+        block_ = static_cast<std::byte*>(from->take(size_));
+        isReserved_ = block_ != nullptr;
+    }
+    if (block_ == nullptr) {
+        void* const mapped =
+            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        block_ = static_cast<std::byte*>(mapped);
+    }
+}
+
+Scratch::~Scratch() {
+    if (isReserved_) {
+        reserve.load()->give(block_);
+    } else {
+        munmap(block_, size_);
+    }
+}
 
 void mapInParallel(void* block, std::size_t size) {
     static const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));

@@ -3,6 +3,7 @@
 // Private to the platform layer.
 
 #include <cstddef>
+#include <span>
 
 namespace flourfling {
 
@@ -27,6 +28,24 @@ void manageLargeBlocks();
 /// on a thread of their own, once for the whole program; for the double set of pictures, whose
 /// scenes would otherwise wait for the system to map in some 100 MB each.
 void reserveForTextures(std::size_t size);
+
+/// Memory for a moment's work, such as a stretch of a picture being decoded: from the reserve where
+/// there is one and it has room, whose pages are already there, or else straight from the system.
+/// Either way it goes back whole, rather than lingering in the heap of whichever thread used it.
+class Scratch {
+public:
+    explicit Scratch(std::size_t size);
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch();
+
+    [[nodiscard]] std::span<std::byte> bytes() const { return {block_, size_}; }
+
+private:
+    std::size_t size_;
+    std::byte* block_ = nullptr;
+    bool isReserved_ = false;
+};
 
 /// Has the system give every page of a fresh block memory, on several cores at once. It writes a
 /// zero into each page, so only for a block whose contents do not matter yet.

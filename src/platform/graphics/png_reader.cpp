@@ -1,5 +1,6 @@
 #include "platform/graphics/png_reader.hpp"
 
+#include "platform/core/large_blocks.hpp"
 #include "platform/core/parallel.hpp"
 
 #include <libdeflate.h>
@@ -352,30 +353,28 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         const bool isLast = at + 1 == starts.size();
         const std::size_t rows = (isLast ? height : starts[at + 1].row) - starts[at].row;
         const std::size_t end = isLast ? stream.size() : starts[at + 1].offset;
-        std::string compressed(stream.substr(starts[at].offset, end - starts[at].offset));
-        if (!isLast) {
-            compressed.append(finalBlock.data(), finalBlock.size());
-        }
         Stretch& stretch = stretches[at];
         stretch.length = rows * rowBytes;
-        // Kept by each thread from one stretch to the next, so that its pages are mapped in once
-        // rather than for every stretch, which is dear where faults are.
-        thread_local std::vector<std::uint8_t> scratch;
-        if (scratch.size() < stretch.length) {
-            scratch.resize(stretch.length);
-        }
-        std::uint8_t* const filtered = scratch.data();
+        // Its compressed bytes after its pixels, to be followed by the final block.
+        const std::size_t compressedLength = end - starts[at].offset;
+        const Scratch scratch(stretch.length + compressedLength + finalBlock.size());
+        auto* const filtered = reinterpret_cast<std::uint8_t*>(scratch.bytes().data());
+        char* const compressed = reinterpret_cast<char*>(filtered + stretch.length);
+        std::copy_n(stream.data() + starts[at].offset, compressedLength, compressed);
+        std::copy(finalBlock.begin(), finalBlock.end(), compressed + compressedLength);
+        const std::string_view input(compressed,
+                                     compressedLength + (isLast ? 0 : finalBlock.size()));
         const Decompressor decompressor(libdeflate_alloc_decompressor());
         std::size_t used = 0;
         if (!decompressor ||
-            libdeflate_deflate_decompress_ex(decompressor.get(), compressed.data(),
-                                             compressed.size(), filtered, stretch.length, &used,
+            libdeflate_deflate_decompress_ex(decompressor.get(), input.data(), input.size(),
+                                             filtered, stretch.length, &used,
                                              nullptr) != LIBDEFLATE_SUCCESS ||
-            used + (isLast ? adlerLength : 0) != compressed.size()) {
+            used + (isLast ? adlerLength : 0) != input.size()) {
             return;
         }
         if (isLast) {
-            stretch.streamAdler = bigEndian(compressed, used);
+            stretch.streamAdler = bigEndian(input, used);
         }
         stretch.adler = libdeflate_adler32(1, filtered, stretch.length);
         stretch.allAlpha = unfilterRows({filtered, stretch.length}, starts[at].row, rows, channels,
