@@ -59,6 +59,11 @@ void Platform::settle() {
     scenes_.update();
     SystemScreen* screen = systemScreens_.top();
     touches_.setRoot(screen != nullptr ? &screen->view() : scenes_.touchRoot());
+    if (stage_.pictures.isLoading()) {
+        // Sets the new texts while other cores finish the pictures, rather than in the frame.
+        DrawList frame;
+        describeFrame(frame);
+    }
     stage_.pictures.finishLoading();
 }
 

@@ -43,6 +43,9 @@ public:
     /// if one could not be decoded. Called at the end of every step and input.
     void finishLoading();
 
+    /// Whether `finishLoading` would have to wait for pixels.
+    [[nodiscard]] bool isLoading() const { return !pending_.empty(); }
+
     /// White shapes, to be stretched and tinted.
     [[nodiscard]] const Picture& disc() const { return disc_; }
     [[nodiscard]] const Picture& bar() const { return bar_; }
