@@ -14,7 +14,7 @@
 namespace flourfling {
 namespace {
 
-/// A handful: the largest picture of a scene takes about as long as the others together, so more
+/// A handful: a large picture is spread over every core by its restart points, so more workers
 /// would only hold more pixels at once.
 constexpr unsigned mostWorkers = 4;
 /// Beyond those being prepared, how many may wait for the main thread to upload them.

@@ -142,8 +142,7 @@ Picture Pictures::load(std::string_view path) {
                 .size = {pixels->width / density, pixels->height / density},
                 .density = density});
     const bool opaque = !mayBeTransparent(bytes);
-    // The worker inflates while the texture is made here: for the double of the wall, inflating
-    // takes about 25 ms and making the texture about 30, which the worker used to wait for.
+    // The worker inflates while the texture is made here, and writes the pixels once it has it.
     std::promise<std::optional<ArgbPixels>> target;
     pending_.push_back({workers_->start({.file = std::move(file),
                                          .bytes = std::move(bytes),
