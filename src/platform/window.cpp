@@ -17,22 +17,10 @@ constexpr int mostStepsInAFrame = 4;
 
 constexpr auto realStepTime = std::chrono::round<std::chrono::nanoseconds>(stepTime);
 
-/// Without a GPU, OpenGL is emulated: slower to start and to run than SDL's own drawing.
-bool hasGpu() {
-    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
-    return std::ranges::any_of(devices, [](const char* device) {
-        std::error_code ignored;
-        return std::filesystem::exists(device, ignored);
-    });
-}
-
 void startVideo() {
     // SDL falls back on drivers that show nothing; only someone who asks for one should get it.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!hasGpu()) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error("there is no display to open a window on; the game needs X11 or Wayland");
     }
@@ -59,7 +47,8 @@ Sdl<SDL_Window> openWindow(const Resources& resources, const WindowOptions& opti
 } // namespace
 
 Window::Window(const Resources& resources, const WindowOptions& options)
-    : video_(SDL_Quit), window_(openWindow(resources, options)), renderer_(*window_, hasGpu()) {}
+    : video_(SDL_Quit), window_(openWindow(resources, options)),
+      renderer_(*window_, options.drawing) {}
 
 bool Window::runFrame(Platform& platform) {
     std::this_thread::sleep_until(nextStep_);

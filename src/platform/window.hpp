@@ -16,6 +16,7 @@ struct WindowOptions {
     std::string_view icon;
     PixelSize size;
     bool fullscreen = false;
+    DrawingPath drawing = DrawingPath::chosen;
 };
 
 /// The desktop's side of the platform: the window, its events and the real clock.

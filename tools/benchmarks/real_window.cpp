@@ -1,3 +1,4 @@
+#include "cores_busy.hpp"
 #include "game/game.hpp"
 #include "game/shipped_files.hpp"
 #include "harness/routes.hpp"
@@ -147,6 +148,7 @@ void frameRateInLevel(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<double>& frames = running.frames;
         frames.clear();
+        const CoresBusy busy;
         for (const Vec2 pull : {Vec2{-200, 200}, Vec2{-300, 150}}) {
             shoot(running.player, pull);
             running.player.wait(10s);
@@ -156,6 +158,8 @@ void frameRateInLevel(benchmark::State& state) {
             frames, [](double seconds) { return seconds >= 1.5 * toSeconds(stepTime); });
         state.counters["fps"] = count / std::reduce(frames.begin(), frames.end());
         state.counters["on_time_percent"] = 100 * (1 - static_cast<double>(late) / count);
+        state.counters["cores_game"] = busy.game();
+        state.counters["cores_x"] = busy.server();
     }
 }
 BENCHMARK(frameRateInLevel)->Arg(22)->Arg(36)->Iterations(1)->Unit(benchmark::kSecond);

@@ -5,16 +5,56 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace flourfling {
 namespace {
 
-Sdl<SDL_Renderer> makeWindowRenderer(SDL_Window& window, bool useGpu) {
+constexpr std::string_view emulatedDriver = "opengles2";
+
+/// Without one, OpenGL is emulated on the CPU.
+bool hasGpu() {
+    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(devices, [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
+}
+
+/// -1 where SDL was built without it.
+int driverIndex(std::string_view name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == name) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+SDL_Renderer* makeEmulatedRenderer(SDL_Window& window) {
+    // Someone who names a driver gets it.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+        return SDL_CreateRenderer(&window, -1, 0);
+    }
+    // OpenGL ES takes SDL's pixel layout as it is and swaps the channels as it draws, where
+    // desktop OpenGL converts each picture as it is uploaded: 10 ms more for the wall.
+    const int index = driverIndex(emulatedDriver);
+    return index < 0 ? nullptr : SDL_CreateRenderer(&window, index, 0);
+}
+
+Sdl<SDL_Renderer> makeWindowRenderer(SDL_Window& window, DrawingPath path) {
     SDL_Renderer* renderer = nullptr;
-    if (useGpu) {
-        renderer =
-            SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (path == DrawingPath::chosen) {
+        renderer = hasGpu() ? SDL_CreateRenderer(
+                                  &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                            : makeEmulatedRenderer(window);
     }
     if (renderer == nullptr) {
+        // Else SDL would show the software frame through an emulated OpenGL texture of its own.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     }
     return owned(renderer, "draw in the window");
@@ -33,14 +73,20 @@ Renderer::Renderer(PixelSize size)
       renderer_(owned(SDL_CreateSoftwareRenderer(offscreen_.get()), "draw in memory")),
       isSoftware_(true), screen_(size) {}
 
-Renderer::Renderer(SDL_Window& window, bool useGpu)
-    : renderer_(makeWindowRenderer(window, useGpu)), isSoftware_(drawsInSoftware(*renderer_)),
+Renderer::Renderer(SDL_Window& window, DrawingPath path)
+    : renderer_(makeWindowRenderer(window, path)), isSoftware_(drawsInSoftware(*renderer_)),
       screen_(outputSize()) {}
 
 PixelSize Renderer::outputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
     return size;
+}
+
+std::string Renderer::name() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    return info.name;
 }
 
 float Renderer::pixelsPerPoint() const {

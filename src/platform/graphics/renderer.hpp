@@ -6,20 +6,33 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace flourfling {
+
+/// How a window draws its frames.
+enum class DrawingPath {
+    /// The GPU where there is one. Without, OpenGL ES emulated on every core, which keeps 60
+    /// frames a second at any size where SDL's software drawing falls behind above 1280 × 720;
+    /// SDL's software drawing where neither can be had.
+    chosen,
+    /// SDL's software drawing: on one core, and cheap to start.
+    software,
+};
 
 /// Turns draw lists into pixels: on the GPU where there is one, in software otherwise.
 class Renderer {
 public:
-    /// Draws into memory; needs no display.
+    /// Draws into memory, in software; needs no display.
     explicit Renderer(PixelSize size);
-    Renderer(SDL_Window& window, bool useGpu);
+    Renderer(SDL_Window& window, DrawingPath path);
 
     /// Fixed by the shape of the output when the renderer was made.
     [[nodiscard]] const Screen& screen() const { return screen_; }
     [[nodiscard]] PixelSize outputSize() const;
     [[nodiscard]] float pixelsPerPoint() const;
+    /// SDL's name for the way it draws, such as "software" or "opengles2".
+    [[nodiscard]] std::string name() const;
 
     /// `pixels` must be ARGB8888.
     [[nodiscard]] Sdl<SDL_Texture> upload(const SDL_Surface& pixels, bool opaque) const;
