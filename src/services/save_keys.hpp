@@ -143,11 +143,11 @@ inline constexpr CountKey itemsUsedTT{"itemsUsedTT"};
 
 /// Every key above. What the save holds under any other name is not kept, so a key left out here
 /// is lost at the next launch.
-inline constexpr std::tuple all{langFirstDone,    lang,          ah,          levelD,
-                                CAs,              CAstars,       scoreTotalCA, starsTotalCA,
-                                selectedChar,     selectedCAnumber, selectedCAname, dataForBake,
-                                endScore,         endScorePercent,  maxCakesEasy,   maxCakesNormal,
-                                maxCakesHard,     itemsUsedTT};
+inline constexpr std::tuple all{
+    langFirstDone,  lang,         ah,           levelD,          CAs,
+    CAstars,        scoreTotalCA, starsTotalCA, selectedChar,    selectedCAnumber,
+    selectedCAname, dataForBake,  endScore,     endScorePercent, maxCakesEasy,
+    maxCakesNormal, maxCakesHard, itemsUsedTT};
 
 } // namespace key
 } // namespace flourfling

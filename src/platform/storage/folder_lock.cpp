@@ -51,9 +51,9 @@ FolderLock::FolderLock(fs::path folder) : folder_(std::move(folder)) {
     descriptor_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // flock(), not fcntl(): its lock belongs to this open folder, which fork() shares, and is not
     // dropped when the process happens to close another descriptor of the same folder.
-    const int reason = descriptor_ < 0                                ? errno
+    const int reason = descriptor_ < 0                              ? errno
                        : flock(descriptor_, LOCK_EX | LOCK_NB) != 0 ? errno
-                                                                      : 0;
+                                                                    : 0;
     if (reason == 0) {
         return;
     }
