@@ -70,7 +70,7 @@ public:
         if (isMounted_) {
             std::ofstream filler(folder_ / "filler", std::ios::binary);
             const std::string block(4096, 'x');
-            while (filler.write(block.data(), block.size()) && filler.flush()) {
+            while (filler.write(block.data(), std::ssize(block)) && filler.flush()) {
             }
         } else {
             static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
