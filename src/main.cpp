@@ -1,3 +1,4 @@
+#include "game/command_line.hpp"
 #include "game/game.hpp"
 #include "game/shipped_files.hpp"
 #include "platform/storage/folder_lock.hpp"
@@ -25,12 +26,11 @@ int main(int argc, char** argv) try {
     options
         .add_option("--data-dir", dataFolder, "Keep saves here, not in $XDG_DATA_HOME/flourfling")
         ->type_name("DIR")
-        // Or it would save into whatever folder the game was started from.
-        ->check(CLI::Validator(
-            [](const std::string& name) { return name.empty() ? "needs a folder's name" : ""; },
-            ""));
+        ->check(CLI::Validator(checkFolderName, ""));
     options.set_version_flag("--version", "Flourfling " FLOURFLING_VERSION);
-    CLI11_PARSE(options, argc, argv);
+    if (const auto status = parseCommandLine(options, argc, argv)) {
+        return *status;
+    }
 
     // The folder is claimed and the files checked before the window opens, so that a game that
     // cannot start shows none. The window's icon is one of the files.

@@ -5,6 +5,7 @@
 #include "services/save_keys.hpp"
 
 #include <optional>
+#include <tuple>
 
 namespace flourfling {
 
@@ -25,6 +26,21 @@ public:
         store_.save(key.name, key.encode(value));
     }
 
+    /// Leaves in the store only the values of key::all, each as set() would store it, so that
+    /// whatever the file held, what is written back is no larger than what the game saves.
+    void keepOnlyKnown() {
+        store_.tidy([](std::string_view name, const Preferences::Value& stored) {
+            std::optional<Preferences::Value> kept;
+            const auto tryKey = [&](const auto& key) {
+                if (key.name == name) {
+                    kept = reencoded(key, stored);
+                }
+            };
+            std::apply([&](const auto&... keys) { (tryKey(keys), ...); }, key::all);
+            return kept;
+        });
+    }
+
     /// Saves the default of each key that is absent.
     template <typename... Keys>
     void createDefaults(const Keys&... keys) {
@@ -39,6 +55,17 @@ private:
         } else {
             return {};
         }
+    }
+
+    template <typename Key>
+    static std::optional<Preferences::Value> reencoded(const Key& key,
+                                                       const Preferences::Value& stored) {
+        const auto value = key.decode(stored);
+        if (!value) {
+            logLine("Ignoring the saved \"{}\": not a value that it can have", key.name);
+            return std::nullopt;
+        }
+        return key.encode(*value);
     }
 
     template <typename Key>

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace flourfling {
 
@@ -139,6 +140,14 @@ inline constexpr CountKey maxCakesEasy{"maxCakesEasy"};
 inline constexpr CountKey maxCakesNormal{"maxCakesNormal"};
 inline constexpr CountKey maxCakesHard{"maxCakesHard"};
 inline constexpr CountKey itemsUsedTT{"itemsUsedTT"};
+
+/// Every key above. What the save holds under any other name is not kept, so a key left out here
+/// is lost at the next launch.
+inline constexpr std::tuple all{
+    langFirstDone,  lang,         ah,           levelD,          CAs,
+    CAstars,        scoreTotalCA, starsTotalCA, selectedChar,    selectedCAnumber,
+    selectedCAname, dataForBake,  endScore,     endScorePercent, maxCakesEasy,
+    maxCakesNormal, maxCakesHard, itemsUsedTT};
 
 } // namespace key
 } // namespace flourfling

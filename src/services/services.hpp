@@ -16,7 +16,9 @@ struct Services {
     Services(Platform& host, const Settings& settings)
         : platform(host), scenes(host.scenes()), save(host.preferences()),
           sfx(host.audio(), host.stage().clock), adverts(host.ads(), settings.appID, save),
-          leaderboards(host.gameServices(), settings.leaderboards, save) {}
+          leaderboards(host.gameServices(), settings.leaderboards, save) {
+        save.keepOnlyKnown();
+    }
 
     /// The texts in the player's present language.
     [[nodiscard]] Localization texts() const { return {platform.resources(), save.get(key::lang)}; }

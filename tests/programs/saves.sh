@@ -2,18 +2,69 @@
 # The data folder: a name is needed, and only one game at a time may use it.
 source "$(dirname "$0")/common.sh"
 
-refuses --data-dir "$build/flourfling" --data-dir ''
-refuses --data-dir "$build/playtest" --data-dir ''
+# A command line that makes no sense: one line, and the status that command-line tools use.
+for program in flourfling playtest; do
+    for options in "--data-dir ''" '--data-dir --size 800x600' '--size' '--no-such-option'; do
+        status=0
+        eval "\"\$build/$program\" $options" </dev/null >log 2>&1 || status=$?
+        ((status == 2)) || fail "$program $options ended with $status"
+        (($(wc -l <log) == 1)) || fail "$program $options did not say it in one line"
+    done
+done
+[[ ! -e --size ]] || fail "an option was taken as a folder"
+# Relative, either would put the saves wherever the game was started.
+refuses 'neither XDG_DATA_HOME nor HOME' \
+    env HOME=home XDG_DATA_HOME=data-home SDL_VIDEODRIVER=dummy "$build/flourfling"
+[[ ! -e home && ! -e data-home ]] || fail "a relative HOME was used"
 
 # The first game waits on a pipe for its commands, holding the folder.
-mkfifo commands
-"$build/playtest" --data-dir data <commands >answers 2>first.log &
-first=$!
-exec 3>commands
-echo 'wait 10' >&3
-for _ in {1..100}; do [[ -s answers ]] && break; sleep 0.1; done
-[[ -s answers ]] || fail "the first game did not start"
+startFirst() {
+    rm -f commands answers
+    mkfifo commands
+    "$build/playtest" --data-dir data <commands >answers 2>first.log &
+    first=$!
+    exec 3>commands
+    echo 'wait 10' >&3
+    for _ in {1..100}; do [[ -s answers ]] && break; sleep 0.1; done
+    [[ -s answers ]] || fail "the first game did not start"
+}
 
+# However the lock was tampered with, before the first game or while it plays.
+while IFS='|' read -r tampering before during; do
+    rm -rf data && mkdir data
+    eval "$before"
+    startFirst
+    eval "$during"
+    contents=$(ls data && cat data/save.json 2>/dev/null || true)
+    refuses 'data is in use by another game' "$build/playtest" --data-dir data <<<'wait 10'
+    [[ $(ls data && cat data/save.json 2>/dev/null || true) == "$contents" ]] ||
+        fail "a second game changed the folder when $tampering"
+    exec 3>&-
+    wait "$first" || fail "the first game failed when $tampering"
+done <<'CASES'
+the lock is a folder|mkdir data/lock|
+the lock cannot be opened|touch data/lock && chmod 0 data/lock|
+the lock is deleted|touch data/lock|rm data/lock
+its files are deleted||rm -f data/*
+CASES
+
+# A game of an older kind locked a file in the folder rather than the folder itself.
+rm -rf data && mkdir data && touch data/lock
+refuses 'data is in use by another game' flock data/lock "$build/playtest" --data-dir data <<<'wait 10'
+
+# Where nothing can be written, the game plays all the same, and says so once.
+mkdir read-only
+if mount -t tmpfs -o ro,size=64k tmpfs read-only 2>/dev/null; then
+    trap 'umount read-only; kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+else
+    chmod 555 read-only
+fi
+printf 'wait 5000\ntap 640 160\nexpect scene menu\n' |
+    "$build/playtest" --data-dir read-only >/dev/null 2>log || fail "a read-only folder stopped the game"
+(($(grep -c 'Cannot save' log) == 1)) || fail "the failed saves were not mentioned once"
+
+rm -rf data && mkdir data
+startFirst
 before=$(ls data && cat data/*)
 refuses 'data is in use by another game' "$build/playtest" --data-dir data <<<'wait 10'
 # The dummy driver gives the real game a window without a display.

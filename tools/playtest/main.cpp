@@ -1,3 +1,4 @@
+#include "game/command_line.hpp"
 #include "harness/script.hpp"
 #include "harness/temp_folder.hpp"
 #include "platform/window.hpp"
@@ -36,13 +37,13 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     options.add_option("--data-dir", dataFolder, "Keep saves here, not in a temporary folder")
         ->type_name("DIR")
-        ->check(CLI::Validator(
-            [](const std::string& name) { return name.empty() ? "needs a folder's name" : ""; },
-            ""));
+        ->check(CLI::Validator(checkFolderName, ""));
     options.add_option("--seed", seed, "For the judge's comments and the splashes")->type_name("N");
     options.add_option("SCRIPT", scriptName, "In place of standard input")
         ->check(CLI::ExistingFile);
-    CLI11_PARSE(options, argc, argv);
+    if (const auto status = parseCommandLine(options, argc, argv)) {
+        return *status;
+    }
 
     std::ifstream script(scriptName);
     if (!scriptName.empty() && !script) {

@@ -50,6 +50,13 @@ LocalGameServicesClient::LocalGameServicesClient(Stage& stage, SystemScreens& sc
             logLine(R"(Ignoring the best kept for "{}": not a score that it can have)", board.id);
         }
     }
+    // What is written back is then no larger than the boards, whatever the file held.
+    scores_.tidy([this](std::string_view id,
+                        const Preferences::Value& /*stored*/) -> std::optional<Preferences::Value> {
+        const auto board = std::ranges::find(boards_, id, &LeaderboardInfo::id);
+        const std::optional<int> best = board != boards_.end() ? bestOn(*board) : std::nullopt;
+        return best ? std::optional<Preferences::Value>(static_cast<double>(*best)) : std::nullopt;
+    });
 }
 
 void LocalGameServicesClient::init(std::string_view /*provider*/, Action done) {

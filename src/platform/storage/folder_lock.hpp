@@ -19,13 +19,14 @@ private:
 };
 
 /// Claims a data folder for as long as it lives, so that a second game on the same folder is
-/// refused rather than left to overwrite the first one's progress. The kernel lets go of it if the
-/// process dies, and a copy made by fork() shares it.
+/// refused rather than left to overwrite the first one's progress. The lock is on the folder
+/// itself, so no file in it can be deleted or replaced to take it away. The kernel lets go of it
+/// if the process dies, and a copy made by fork() shares it.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws FolderInUse. A folder that cannot be locked at all,
-    /// such as a read-only one, is logged and left unlocked: saving there fails anyway, and is
-    /// logged in its turn.
+    /// Makes the folder if need be. Throws FolderInUse, or an Error for a folder that this
+    /// process could write in but cannot lock. A read-only folder is logged and left unlocked:
+    /// nothing can be saved there, and each file says so once.
     explicit FolderLock(std::filesystem::path folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

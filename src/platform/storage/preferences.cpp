@@ -19,6 +19,10 @@ using Json = nlohmann::json;
 /// and keeping it would make every save slow.
 constexpr std::size_t largestFile = 1 << 20;
 
+/// About a second of play between two tries on a disk that is full, so that the game neither
+/// gives up on a save nor spends its steps failing one.
+constexpr int callsBetweenTries = 60;
+
 Preferences::Table readTable(const std::string& key, const Json& object) {
     Preferences::Table table;
     for (const auto& [entry, value] : object.items()) {
@@ -75,11 +79,43 @@ Json toJson(const Preferences::Table& table) {
     return object;
 }
 
+/// The values in `file`, or nothing if it is not there or cannot be read. One that cannot be read
+/// is set aside, and named in `stuck` if even that fails.
+std::optional<Preferences::Values> readOrSetAside(const fs::path& file,
+                                                  std::optional<fs::path>& stuck) {
+    // A file that is not there is not unreadable: another instance's very first save may be on
+    // its way.
+    try {
+        return readValues(file);
+    } catch (const Error& unreadable) {
+        try {
+            logLine("{} is unreadable ({}); it is now {}", file.string(), unreadable.what(),
+                    setAside(file).string());
+        } catch (const std::system_error& fault) {
+            logLine("{} is unreadable ({}) and cannot be set aside ({})", file.string(),
+                    unreadable.what(), fault.code().message());
+            stuck = file;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Preferences::Preferences(std::optional<fs::path> file) : file_(std::move(file)) {
     if (file_) {
         load();
+    }
+}
+
+Preferences::~Preferences() {
+    if (!isFailing_) {
+        return;
+    }
+    try {
+        write();
+    } catch (const std::exception& fault) {
+        logLine("Cannot save {}: {}", file_->string(), fault.what());
     }
 }
 
@@ -94,7 +130,31 @@ void Preferences::save(std::string_view key, Value value) {
 }
 
 void Preferences::flush() {
-    if (!std::exchange(isChanged_, false) || !file_) {
+    if (callsToSkip_ > 0) {
+        --callsToSkip_;
+        return;
+    }
+    write();
+}
+
+void Preferences::tidy(const Tidier& known) {
+    int dropped = 0;
+    for (auto entry = values_.begin(); entry != values_.end();) {
+        if (std::optional<Value> value = known(entry->first, entry->second)) {
+            entry->second = std::move(*value);
+            ++entry;
+        } else {
+            entry = values_.erase(entry);
+            ++dropped;
+        }
+    }
+    if (dropped > 0 && file_) {
+        logLine("Not keeping {} unknown or unusable values of {}", dropped, file_->string());
+    }
+}
+
+void Preferences::write() {
+    if (!isChanged_ || !file_) {
         return;
     }
     Json json = Json::object();
@@ -102,39 +162,41 @@ void Preferences::flush() {
         json[key] = std::visit([](const auto& held) { return toJson(held); }, value);
     }
     try {
-        replaceFile(*file_, json.dump(2) + '\n');
+        const std::error_code backupFault = replaceFile(*file_, json.dump(2) + '\n');
+        isChanged_ = false;
+        if (std::exchange(isFailing_, false)) {
+            logLine("Saved {} after all", file_->string());
+        }
+        if (backupFault && !isBackupFailing_) {
+            logLine("Cannot keep the last good copy of {}: {}", file_->string(),
+                    backupFault.message());
+        }
+        isBackupFailing_ = static_cast<bool>(backupFault);
     } catch (const std::system_error& fault) {
-        logLine("Cannot save {}: {}", file_->string(), fault.code().message());
+        if (!std::exchange(isFailing_, true)) {
+            logLine("Cannot save {}: {}; trying again as the game goes on", file_->string(),
+                    fault.code().message());
+        }
+        callsToSkip_ = callsBetweenTries;
     }
 }
 
 void Preferences::load() {
     const fs::path file = *file_;
-    // A file that is not there is not unreadable: another instance's very first save may be on
-    // its way.
-    try {
-        if (auto values = readValues(file)) {
-            values_ = std::move(*values);
-            return;
-        }
-    } catch (const Error& unreadable) {
-        try {
-            logLine("{} is unreadable ({}); it is now {}", file.string(), unreadable.what(),
-                    setAside(file).string());
-        } catch (const std::system_error& fault) {
-            logLine("{} is unreadable ({}) and cannot be set aside ({}), so nothing will be saved",
-                    file.string(), unreadable.what(), fault.code().message());
-            file_.reset();
-        }
+    std::optional<fs::path> damaged;
+    std::optional<Values> values = readOrSetAside(file, damaged);
+    // Read even beside a good file: a damaged copy is never overwritten, so it is set aside too.
+    std::optional<Values> backup = readOrSetAside(backupOf(file), damaged);
+    if (damaged) {
+        logLine("So that {} stays as it is, nothing will be saved", damaged->string());
+        file_.reset();
     }
-    try {
-        if (auto values = readValues(backupOf(file))) {
-            logLine("Using the last good copy of {}", file.string());
-            values_ = std::move(*values);
-            isChanged_ = true;
-        }
-    } catch (const Error&) {
-        // A damaged copy is as good as none, and is replaced by the next save.
+    if (values) {
+        values_ = std::move(*values);
+    } else if (backup) {
+        logLine("Using the last good copy of {}", file.string());
+        values_ = std::move(*backup);
+        isChanged_ = true;
     }
 }
 

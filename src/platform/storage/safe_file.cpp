@@ -80,8 +80,9 @@ fs::path temporaryFor(const fs::path& file) {
     return withSuffix(file, fmt::format(".{}-{}.tmp", getpid(), ++calls));
 }
 
-/// The file itself stays in place throughout. Failing to back it up is no reason not to save.
-void keepBackup(const fs::path& file) {
+/// The file itself stays in place throughout. Failing to back it up is no reason not to save, and
+/// is what it returns; a file that is not there yet has nothing to back up.
+std::error_code keepBackup(const fs::path& file) {
     const fs::path spare = temporaryFor(backupOf(file));
     std::error_code fault;
     fs::remove(spare, fault);
@@ -89,17 +90,22 @@ void keepBackup(const fs::path& file) {
     if (fault) {
         fs::copy_file(file, spare, fault);
     }
+    if (fault == std::errc::no_such_file_or_directory && !fs::exists(file)) {
+        return {};
+    }
     if (!fault) {
         fs::rename(spare, backupOf(file), fault);
     }
     // Still there if the rename failed, or did nothing, as it does when the backup is already
     // another name of the same file.
-    fs::remove(spare, fault);
+    std::error_code ignored;
+    fs::remove(spare, ignored);
+    return fault;
 }
 
 } // namespace
 
-void replaceFile(const fs::path& file, std::string_view content) {
+std::error_code replaceFile(const fs::path& file, std::string_view content) {
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
 
@@ -116,10 +122,11 @@ void replaceFile(const fs::path& file, std::string_view content) {
             }
         }
     }();
+    std::error_code backupFault;
     try {
         next.write(content);
         next.sync();
-        keepBackup(file);
+        backupFault = keepBackup(file);
         fs::rename(temporary, file);
     } catch (const std::system_error&) {
         // Left behind, it would hold on to the very space whose lack made the write fail.
@@ -128,6 +135,7 @@ void replaceFile(const fs::path& file, std::string_view content) {
         throw;
     }
     OpenFile(folder, O_RDONLY | O_DIRECTORY).sync();
+    return backupFault;
 }
 
 std::optional<std::string> readSmallFile(const fs::path& file, std::size_t limit) {
@@ -177,10 +185,11 @@ fs::path defaultDataFolder(std::string_view appName) {
     if (const fs::path dataHome = variable("XDG_DATA_HOME"); dataHome.is_absolute()) {
         return dataHome / appName;
     }
-    if (const fs::path home = variable("HOME"); !home.empty()) {
+    if (const fs::path home = variable("HOME"); home.is_absolute()) {
         return home / ".local/share" / appName;
     }
-    throw Error("neither XDG_DATA_HOME nor HOME is set; name a folder with --data-dir");
+    throw Error("neither XDG_DATA_HOME nor HOME names a folder from the root; name one with "
+                "--data-dir");
 }
 
 } // namespace flourfling
