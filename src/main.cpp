@@ -1,6 +1,7 @@
 #include "game/command_line.hpp"
 #include "game/game.hpp"
 #include "game/shipped_files.hpp"
+#include "platform/core/malloc_settings.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "platform/storage/safe_file.hpp"
 #include "platform/window.hpp"
@@ -13,6 +14,7 @@
 using namespace flourfling;
 
 int main(int argc, char** argv) try {
+    setUpMalloc();
     bool fullscreen = false;
     std::string size(defaultWindowSize);
     std::optional<std::string> dataFolder;

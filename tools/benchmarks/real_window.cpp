@@ -10,16 +10,44 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <thread>
 
 namespace flourfling {
 namespace {
 
+/// The benchmarks that take a drawing path take it as their last argument, so that the path that
+/// the game does not choose is measured beside it, and the choice stays proved.
+constexpr std::array drawingPaths{DrawingPath::chosen, DrawingPath::software};
+
+DrawingPath drawingPathOf(const benchmark::State& state, int argument) {
+    return drawingPaths.at(static_cast<std::size_t>(state.range(argument)));
+}
+
+/// As "chosen, opengles2" or "software".
+std::string pathName(const Renderer& renderer, DrawingPath path) {
+    return path == DrawingPath::chosen ? "chosen, " + renderer.name() : renderer.name();
+}
+
+/// Each drawing path, as the last argument after `arguments`.
+void onEachPath(benchmark::internal::Benchmark* benchmark, const std::vector<int>& arguments) {
+    for (std::size_t path = 0; path < drawingPaths.size(); ++path) {
+        std::vector<std::int64_t> all(arguments.begin(), arguments.end());
+        all.push_back(static_cast<std::int64_t>(path));
+        benchmark->Args(all);
+    }
+}
+
 /// The game in its real window and in real time, with the length of every frame noted.
 struct WindowedGame {
-    WindowedGame() {
+    explicit WindowedGame(DrawingPath path = DrawingPath::chosen)
+        : window{environment.resources,
+                 {.title = "Benchmark",
+                  .icon = "assets/icon.png",
+                  .size = benchmarkWindowSize(),
+                  .drawing = path}} {
         unlockAllLevels(game.platform());
         frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
     }
@@ -27,7 +55,7 @@ struct WindowedGame {
     TempFolder dataFolder;
     Environment environment{Resources::ofThisProgram(programName), claimFolder(dataFolder.path()),
                             AudioOutput::device};
-    Window window{environment.resources, {"Benchmark", "assets/icon.png", benchmarkWindowSize()}};
+    Window window;
     Game game{window.renderer(), environment};
     std::vector<double> frames;
     Player player{game.platform(), [this] {
@@ -61,18 +89,22 @@ void checkingTheShippedFiles(benchmark::State& state) {
 }
 BENCHMARK(checkingTheShippedFiles)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+/// The X server's share too, since an emulated GPU may leave the copying of frames to it.
 void stillMenu(benchmark::State& state) {
-    WindowedGame running;
+    const DrawingPath path = drawingPathOf(state, 0);
+    WindowedGame running(path);
     reachMenu(running.player);
     running.player.wait(1s);
     for ([[maybe_unused]] auto iteration : state) {
-        const std::clock_t start = std::clock();
-        const double seconds = secondsFor([&] { running.player.wait(3s); });
-        const double busy = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        state.counters["core_percent"] = 100 * busy / seconds;
+        const CoresBusy busy;
+        running.player.wait(3s);
+        state.counters["core_percent"] = 100 * busy.game();
+        state.counters["x_core_percent"] = 100 * busy.server();
     }
+    state.SetLabel(pathName(running.window.renderer(), path));
 }
-BENCHMARK(stillMenu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(stillMenu)->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1)
+    -> Unit(benchmark::kSecond);
 
 /// Each scene is asked for with nothing of it loaded yet; the time runs to its first frame.
 void slowestSceneChange(benchmark::State& state) {
@@ -87,10 +119,11 @@ void slowestSceneChange(benchmark::State& state) {
         scenes.push_back(scene::tutorialPage(page));
     }
 
+    const DrawingPath path = drawingPathOf(state, 0);
     for ([[maybe_unused]] auto iteration : state) {
         double worst = 0;
         for (const std::string& name : scenes) {
-            WindowedGame running;
+            WindowedGame running(path);
             // As the loading screen would, gives the song time to be decoded.
             std::this_thread::sleep_for(1s);
             Platform& platform = running.game.platform();
@@ -100,13 +133,16 @@ void slowestSceneChange(benchmark::State& state) {
             });
             if (seconds > worst) {
                 worst = seconds;
-                state.SetLabel(name);
+                state.SetLabel(
+                    fmt::format("{} ({})", name, pathName(running.window.renderer(), path)));
             }
         }
         state.SetIterationTime(worst);
     }
 }
-BENCHMARK(slowestSceneChange)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(slowestSceneChange)
+    ->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1) -> UseManualTime()
+        -> Unit(benchmark::kMillisecond);
 
 double secondsToShow(WindowedGame& running) {
     DrawList frame;
@@ -123,11 +159,11 @@ double secondsToShow(WindowedGame& running) {
     return secondsFor(show) / repeats;
 }
 
-/// The way that the game draws on a GPU, which under Xvfb is emulated. Includes the presenting.
-void drawingWithOpenGl(benchmark::State& state) {
-    setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    WindowedGame running;
-    unsetenv("SDL_RENDER_DRIVER");
+/// The busiest level against one full-screen picture, presenting included.
+void drawingInTheWindow(benchmark::State& state) {
+    const DrawingPath path = drawingPathOf(state, 1);
+    WindowedGame running(path);
+    state.SetLabel(pathName(running.window.renderer(), path));
     for ([[maybe_unused]] auto iteration : state) {
         const double picture = secondsToShow(running);
         startLevel(running.player, static_cast<int>(state.range(0)));
@@ -139,11 +175,15 @@ void drawingWithOpenGl(benchmark::State& state) {
         state.counters["ratio"] = level / picture;
     }
 }
-BENCHMARK(drawingWithOpenGl)->Arg(36)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(drawingInTheWindow)
+    ->Apply([](auto* run) { onEachPath(run, {36}); }) -> Iterations(1) -> Unit(benchmark::kSecond);
 
 /// A frame is late if it comes half a step or more after it was due.
+/// The cores kept busy are the game's, all of its threads, and the X server's.
 void frameRateInLevel(benchmark::State& state) {
-    WindowedGame running;
+    const DrawingPath path = drawingPathOf(state, 1);
+    WindowedGame running(path);
+    state.SetLabel(pathName(running.window.renderer(), path));
     startLevel(running.player, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<double>& frames = running.frames;
@@ -162,7 +202,11 @@ void frameRateInLevel(benchmark::State& state) {
         state.counters["cores_x"] = busy.server();
     }
 }
-BENCHMARK(frameRateInLevel)->Arg(22)->Arg(36)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(frameRateInLevel)
+    ->Apply([](auto* run) {
+        onEachPath(run, {22});
+        onEachPath(run, {36});
+    }) -> Iterations(1) -> Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace flourfling

@@ -1,6 +1,7 @@
 #include "game/command_line.hpp"
 #include "harness/script.hpp"
 #include "harness/temp_folder.hpp"
+#include "platform/core/malloc_settings.hpp"
 #include "platform/window.hpp"
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,7 @@ constexpr const char* commandList = R"(Commands, one a line; # starts a comment:
 } // namespace
 
 int main(int argc, char** argv) try {
+    setUpMalloc();
     std::string size(defaultWindowSize);
     std::optional<std::string> dataFolder;
     std::uint32_t seed = 0;

@@ -3,6 +3,7 @@
 #include "harness/inspect.hpp"
 #include "harness/routes.hpp"
 #include "platform/core/error.hpp"
+#include "platform/core/malloc_settings.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/window.hpp"
 #include "search.hpp"
@@ -77,6 +78,7 @@ void playTrial(Player& player, const TrialDefinition& trial) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    setUpMalloc();
     std::string size(defaultWindowSize);
     int levelNumber = 0;
     std::size_t trialNumber = 0;

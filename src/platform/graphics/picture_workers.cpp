@@ -1,6 +1,5 @@
 #include "platform/graphics/picture_workers.hpp"
 
-#include "platform/core/large_blocks.hpp"
 #include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/png_reader.hpp"
@@ -131,7 +130,6 @@ PreparedPicture preparePicture(const PictureJob& job) {
 PictureWorkers::PictureWorkers() {
     // Here rather than on the first decoding, which may run on any thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    manageLargeBlocks();
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
     for (unsigned i = 0; i < count; ++i) {

@@ -1,7 +1,6 @@
 #include "platform/graphics/pictures.hpp"
 
 #include "platform/core/file_formats.hpp"
-#include "platform/core/large_blocks.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/picture_workers.hpp"
 
@@ -20,8 +19,6 @@ constexpr std::int64_t cacheBudgetPixels(int density) {
     return density == 1 ? 10'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
-/// Enough for the largest kitchen and the screen before it, from the double set.
-constexpr std::size_t textureReserve = std::size_t{128} << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -102,11 +99,7 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
-      workers_(std::make_unique<PictureWorkers>()) {
-    if (density() == 2) {
-        reserveForTextures(textureReserve);
-    }
-}
+      workers_(std::make_unique<PictureWorkers>()) {}
 
 Pictures::~Pictures() = default;
 
