@@ -19,6 +19,8 @@ TEST(ParticlesTest, EachFieldIsRefusedByNameOutsideItsRange) {
          std::vector<std::pair<const char*, nlohmann::json>>{{"particleCount", 1'000'000'000},
                                                              {"particleCount", 1e20},
                                                              {"particleCount", 2.5},
+                                                             {"particleCount", mostParticles + 1},
+                                                             {"size", {20, largestParticle + 1}},
                                                              {"lifespan", {0.6, 1e9}},
                                                              {"lifespan", {-1, 0.6}},
                                                              {"speed", "fast"},
