@@ -16,7 +16,8 @@ namespace flourfling {
 namespace {
 
 /// With a cold file cache, reading several files at once keeps the disk busy; with a warm one, it
-/// shares out the copying and the checksums. More than this gained nothing where it was measured.
+/// shares out the copying and the checksums. On 15 cores, eight took a third of the time that one
+/// did, cold or warm, and fifteen hardly less than eight.
 constexpr std::size_t readersAtOnce = 8;
 
 /// Far beyond any settings file, and small enough that a file padded with gigabytes is refused

@@ -42,7 +42,7 @@ struct EmitterParams {
 /// GPU, drawn in software or with OpenGL; `tools/benchmark` measures it.
 inline constexpr int mostParticles = 100;
 inline constexpr float largestParticle = 64;
-/// Seconds.
+/// Seconds. A level takes a splash away after two, so a longer life costs no more a frame.
 inline constexpr float longestParticleLife = 10;
 
 /// A particle file: a JSON object of EmitterParams' fields, a range being `[low, high]`, and the
