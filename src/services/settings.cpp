@@ -25,7 +25,7 @@ Settings Settings::parse(std::string_view content) {
     Settings settings;
     settings.platformName = json.contains("platformName") ? text("platformName") : "Android";
     if (std::ranges::find(platforms, settings.platformName) == platforms.end()) {
-        throw Error("{}: \"platformName\" is \"{}\", which is none of {}", file,
+        throw Error(R"({}: "platformName" is "{}", which is none of {})", file,
                     settings.platformName, fmt::join(platforms, ", "));
     }
     settings.appID = text("appID");

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -23,10 +24,10 @@ namespace {
 
 constexpr std::string_view englishFile = "lang/en_US.txt";
 
-std::string readWhole(const std::string& path) {
+std::string readWhole(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        throw std::runtime_error(fmt::format("cannot read {}", path));
+        throw std::runtime_error(fmt::format("cannot read {}", path.string()));
     }
     return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -42,7 +43,7 @@ std::string asCharacters(std::string_view bytes) {
     return out;
 }
 
-std::string listing(const std::string& root, const std::string& namesFile) {
+std::string listing(const std::filesystem::path& root, const std::string& namesFile) {
     std::istringstream names(readWhole(namesFile));
     std::string files;
     std::size_t count = 0;
@@ -51,7 +52,7 @@ std::string listing(const std::string& root, const std::string& namesFile) {
         if (name.empty()) {
             continue;
         }
-        const std::string bytes = readWhole(root + "/" + name);
+        const std::string bytes = readWhole(root / name);
         fmt::format_to(std::back_inserter(files), "    {{\"{}\", {}, 0x{:08x}}},\n", name,
                        bytes.size(), libdeflate_crc32(0, bytes.data(), bytes.size()));
         ++count;
