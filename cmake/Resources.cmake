@@ -1,7 +1,7 @@
 # The target `resources` copies all that the game loads beside the programs, and
-# `cmake --install` puts the same files in share/flourfling. The list of them, and the English
-# texts, are compiled into the game as well, so that it can tell at launch that one is missing
-# or damaged.
+# `cmake --install` puts the same files in share/flourfling. The list of them, with their sizes
+# and checksums, and the English texts, are compiled into the game as well, so that it can tell
+# at launch that one is missing or damaged.
 
 set(copiedResources)
 set(shippedNames)
@@ -41,44 +41,20 @@ add_font(fonts-kaushanscript opentype/kaushanscript/KaushanScript-Regular.otf)
 add_font(fonts-leckerli-one truetype/leckerli-one/LeckerliOne-Regular.ttf)
 add_font(fonts-sil-andikanewbasic truetype/andikanewbasic/AndikaNewBasic-R.ttf)
 
-add_custom_target(resources DEPENDS ${copiedResources})
-
-set(shippedFileList)
-foreach(name ${shippedNames})
-    string(APPEND shippedFileList "    \"${name}\",\n")
-endforeach()
-list(LENGTH shippedNames shippedFileCount)
-set(englishFile ${PROJECT_SOURCE_DIR}/lang/en_US.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${englishFile})
-file(READ ${englishFile} englishBytes HEX)
-string(REGEX REPLACE "(..)" "'\\\\x\\1'," englishBytes "${englishBytes}")
+# The list is made after the copying, from the copies, so that each file's size and checksum are
+# those of the bytes that ship. Its maker needs nothing of the game, and is built for this alone.
+add_executable(list_shipped_files tools/list_shipped_files/main.cpp)
+target_link_libraries(list_shipped_files PRIVATE fmt::fmt PkgConfig::DEFLATE)
+list(JOIN shippedNames "\n" shippedNameLines)
+set(shippedNamesFile ${PROJECT_BINARY_DIR}/shipped_names.txt)
+file(CONFIGURE OUTPUT ${shippedNamesFile} CONTENT "${shippedNameLines}\n")
 set(shippedFilesSource ${PROJECT_BINARY_DIR}/shipped_files.cpp)
-file(CONFIGURE OUTPUT ${shippedFilesSource} @ONLY CONTENT [[
-// Made by cmake/Resources.cmake from the files that are copied beside the program.
-#include "game/shipped_files.hpp"
-
-#include <array>
-
-namespace flourfling {
-namespace {
-
-constexpr std::array<std::string_view, @shippedFileCount@> names{
-@shippedFileList@};
-
-constexpr std::array english{@englishBytes@};
-
-} // namespace
-
-std::span<const std::string_view> shippedFiles() {
-    return names;
-}
-
-std::string_view englishTexts() {
-    return {english.data(), english.size()};
-}
-
-} // namespace flourfling
-]])
+add_custom_command(
+    OUTPUT ${shippedFilesSource}
+    COMMAND list_shipped_files ${PROJECT_BINARY_DIR} ${shippedNamesFile} ${shippedFilesSource}
+    DEPENDS list_shipped_files ${shippedNamesFile} ${copiedResources}
+    COMMENT "Listing the shipped files")
+add_custom_target(resources DEPENDS ${copiedResources} ${shippedFilesSource})
 
 install(FILES cmake/flourfling.desktop DESTINATION share/applications)
 install(FILES assets/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME flourfling.png)

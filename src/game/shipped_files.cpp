@@ -9,17 +9,17 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace flourfling {
 namespace {
 
 constexpr std::string_view particleFile = "particle_texture.json";
 
-void checkParticles(ResourceCheck& check) {
-    check.check(particleFile, [](std::string_view bytes) {
+void checkParticles(ResourceCheck& check, const ShippedFile& file) {
+    check.check(file, [](std::string_view bytes) {
         const std::string texture = ParticleFile::parse(particleFile, bytes).texture;
-        if (!isPictureName(texture) ||
-            std::ranges::find(shippedFiles(), texture) == shippedFiles().end()) {
+        if (!isPictureName(texture) || !isShipped(texture)) {
             throw Error("{}: \"texture\" is {}, which is none of the game's pictures", particleFile,
                         texture);
         }
@@ -27,50 +27,56 @@ void checkParticles(ResourceCheck& check) {
 }
 
 /// A double that is not exactly twice its picture would shift every frame of a sprite sheet.
-void checkDoubles(ResourceCheck& check, const std::map<std::string_view, PixelSize>& pictures) {
+void checkDoubles(ResourceCheck& check,
+                  const std::map<std::string_view, std::optional<PixelSize>>& pictures) {
     for (const auto& [name, size] : pictures) {
         const std::string twice = doubleOf(name);
         const auto found = pictures.find(twice);
-        if (found == pictures.end()) {
+        if (!size || found == pictures.end() || !found->second) {
             continue;
         }
-        if (const PixelSize doubled = found->second;
-            doubled.width != 2 * size.width || doubled.height != 2 * size.height) {
+        if (const PixelSize doubled = *found->second;
+            doubled.width != 2 * size->width || doubled.height != 2 * size->height) {
             check.fail(fmt::format("{} is {} × {} pixels, not twice the {} × {} of {}", twice,
-                                   doubled.width, doubled.height, size.width, size.height, name));
+                                   doubled.width, doubled.height, size->width, size->height, name));
         }
     }
 }
 
 } // namespace
 
+bool isShipped(std::string_view name) {
+    return std::ranges::find(shippedFiles(), name, &ShippedFile::name) != shippedFiles().end();
+}
+
 void checkShippedFiles(const Resources& resources) {
     ResourceCheck check(resources);
     const TextTable english = parseTexts(englishTexts());
-    std::map<std::string_view, PixelSize> pictures;
-    for (const std::string_view name : shippedFiles()) {
+    std::map<std::string_view, std::optional<PixelSize>> pictures;
+    for (const ShippedFile& file : shippedFiles()) {
+        const std::string_view name = file.name;
         if (isPictureName(name)) {
-            if (const auto size = check.checkPicture(name)) {
-                pictures.emplace(name, *size);
-            }
+            check.checkPicture(file, pictures[name]);
             continue;
         }
-        if (check.checkMedia(name)) {
+        if (check.checkMedia(file)) {
             continue;
         }
         if (name.starts_with("lang/")) {
-            check.check(name, [&](std::string_view bytes) {
+            check.check(file, [&english, name](std::string_view bytes) {
                 checkTexts(name, parseTexts(bytes), english);
             });
         } else if (name == Settings::file) {
-            check.check(name,
-                        [](std::string_view bytes) { static_cast<void>(Settings::parse(bytes)); });
+            // Players are invited to edit it, so only what it says can be judged.
+            check.checkEdited(
+                name, [](std::string_view bytes) { static_cast<void>(Settings::parse(bytes)); });
         } else if (name == particleFile) {
-            checkParticles(check);
+            checkParticles(check, file);
         } else {
             throw Error("the game ships with {}, but knows no way to check it", name);
         }
     }
+    check.run();
     checkDoubles(check, pictures);
     check.finish();
 }

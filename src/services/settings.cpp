@@ -3,7 +3,10 @@
 #include "platform/core/error.hpp"
 #include "services/save_keys.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace flourfling {
 
@@ -21,6 +24,10 @@ Settings Settings::parse(std::string_view content) {
 
     Settings settings;
     settings.platformName = json.contains("platformName") ? text("platformName") : "Android";
+    if (std::ranges::find(platforms, settings.platformName) == platforms.end()) {
+        throw Error(R"({}: "platformName" is "{}", which is none of {})", file,
+                    settings.platformName, fmt::join(platforms, ", "));
+    }
     settings.appID = text("appID");
     struct Board {
         const char* key;

@@ -3,6 +3,7 @@
 #include "platform/core/resources.hpp"
 #include "platform/phone/phone_theme.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ enum class Leaderboard {
 
 /// The content of settings.json.
 struct Settings {
+    /// The names that the game knows; only Android has a back key and a leaderboards screen.
+    static constexpr std::array<std::string_view, 2> platforms{"Android", "Linux"};
+
+    /// One of `platforms`.
     std::string platformName;
     /// The game's identifier at the advert network; empty for no adverts.
     std::string appID;

@@ -53,7 +53,7 @@ TEST_F(ResourcesTest, AllThatTheCodeNamesIsShippedAndNothingElse) {
     for (const std::string& name : namedResources()) {
         shipped.erase(name);
         // Or the check at launch would miss it.
-        EXPECT_THAT(shippedFiles(), Contains(name));
+        EXPECT_TRUE(isShipped(name)) << name;
         if (name.starts_with("assets/")) {
             shipped.erase(doubleOf(name));
             EXPECT_NO_THROW(platform().stage().pictures.load(name)) << name;

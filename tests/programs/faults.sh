@@ -27,8 +27,6 @@ cut() { truncate --size=$(($(stat -c %s "$1") / 2)) "$1"; }
 without() { sed -i "/^$1 =/d" "$2"; }
 # greedy KEY FILE: one text has a placeholder that its key has not.
 greedy() { sed -i "s/^\($1 = .*\)/\1 %d/" "$2"; }
-# particles FIELD VALUE FILE
-particles() { sed -i -E "s|(\"$1\": ).*[^,](,?)$|\\1$2\\2|" "$3"; }
 
 for file in assets/startscreen.jpg assets/endText_wellDone.png assets/tutorials/tutorial07.jpg \
     assets/fork@2x.png assets/tutorials/tutorial07@2x.jpg fonts/CabinSketch-Bold.ttf audio/OST_full.mp3 audio/splat.wav lang/es_ES.txt settings.json \
@@ -48,12 +46,67 @@ damaged lang/fr_FR.txt without Time
 damaged lang/es_ES.txt greedy Complete
 damaged settings.json sed -i 's/"appID": "[^"]*"/"appID": 7/'
 
-for change in "particleCount 1000000000" "particleCount 1e20" "particleCount 2.5" \
-    "lifespan [0.6,1e9]" "speed \"fast\"" "gravity -1e300" "texture \"audio/splat.wav\""; do
-    rm -rf bad && cp -r good bad
-    particles $change bad/share/flourfling/particle_texture.json
-    refuses "particle_texture.json: \"${change%% *}\"" launch bad
-done
+# Damage past a file's header, found by its size or its checksum. Each byte spoiled is one that is
+# read only when the picture, the song or the text is needed, long after the launch.
+# put FILE OFFSET BYTE...: overwrites bytes, given in decimal, from OFFSET on.
+put() {
+    local file=$1 at=$2
+    shift 2
+    # shellcheck disable=SC2059
+    printf "$(printf '\\%03o' "$@")" |
+        dd of="$file" bs=1M seek="$at" oflag=seek_bytes conv=notrunc status=none
+}
+# number FILE OFFSET SIZE: the big-endian number of SIZE bytes there.
+number() { od -An -tu"$3" --endian=big -j "$2" -N"$3" "$1" | tr -d ' '; }
+# flip OFFSET FILE: one byte, counted from the end if OFFSET is negative, has its bits inverted.
+flip() {
+    local at=$1
+    ((at >= 0)) || at=$(($(stat -c %s "$2") + at))
+    put "$2" "$at" $((255 ^ $(number "$2" "$at" 1)))
+}
+# pixel FILE: a byte in the middle of the PNG's first IDAT, with the chunk's CRC made right again.
+pixel() {
+    local at length
+    at=$(grep -obUaF IDAT "$1" | head -n 1)
+    at=$((${at%%:*} - 4))
+    length=$(number "$1" "$at" 4)
+    flip $((at + 8 + length / 2)) "$1"
+    # gzip ends with the CRC-32 of what it packed, lowest byte first. A chunk's covers its type and
+    # its data.
+    put "$1" $((at + 8 + length)) $(tail -c +$((at + 5)) "$1" | head -c $((length + 4)) | gzip -c |
+        tail -c 8 | od -An -tu1 -N4 | awk '{ print $4, $3, $2, $1 }')
+}
+# zeroTable TAG FILE: the font's table of that tag, as its directory places it, holds only zeros.
+zeroTable() {
+    local record
+    for ((record = 12; record < 12 + 16 * $(number "$2" 4 2); record += 16)); do
+        if [[ $(dd if="$2" bs=1 skip=$record count=4 status=none) == "$1" ]]; then
+            head -c "$(number "$2" $((record + 12)) 4)" /dev/zero |
+                dd of="$2" bs=1M seek="$(number "$2" $((record + 8)) 4)" oflag=seek_bytes \
+                    conv=notrunc status=none
+            return
+        fi
+    done
+    fail "$2 has no table $1"
+}
+pad() { truncate --size=3G "$1"; }
+damaged assets/loadingscreen@2x.png pixel
+damaged assets/startscreen.jpg flip -4000
+damaged audio/OST_full.mp3 cut
+damaged fonts/AndikaNewBasic-R.ttf zeroTable cmap
+damaged fonts/ComicNeue-Bold.otf pad
+damaged assets/fork.png pad
+damaged lang/fr_FR.txt flip -2
+damaged particle_texture.json sed -i 's/"particleCount": 24/"particleCount": 1000/'
+# Players may edit the settings, so they are judged by what they say.
+damaged settings.json sed -i 's/"platformName": "[^"]*"/"platformName": ""/'
+rm -rf bad && cp -r good bad
+sed -i 's/"appID": "[^"]*"/"appID": ""/' bad/share/flourfling/settings.json
+play bad >log 2>&1 || fail "a game whose settings turn the advert off does not run"
+# Refused unread, so at once: reading it took seconds and gigabytes.
+rm -rf bad && cp -r good bad
+pad bad/share/flourfling/fonts/ComicNeue-Bold.otf
+refuses fonts/ComicNeue-Bold.otf timeout 5 bash -c "echo state | bad/bin/playtest"
 
 # Every bad file is named at once, and the real game refuses before it opens its window.
 rm -rf bad && cp -r good bad

@@ -2,70 +2,133 @@
 
 #include "platform/core/error.hpp"
 #include "platform/core/file_formats.hpp"
+#include "platform/core/parallel.hpp"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <mutex>
 
 namespace flourfling {
 namespace {
 
-/// Into one buffer for all the files, since fresh memory for each would take longer to fill than
-/// the files take to check.
-bool readInto(std::string& buffer, const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        return false;
+/// With a cold file cache, reading several files at once keeps the disk busy; with a warm one, it
+/// shares out the copying and the checksums. On 15 cores, eight took a third of the time that one
+/// did, cold or warm, and fifteen hardly less than eight.
+constexpr std::size_t readersAtOnce = 8;
+
+/// Far beyond any settings file, and small enough that a file padded with gigabytes is refused
+/// without being read.
+constexpr std::uintmax_t largestEditedFile = 1 << 20;
+
+/// Into a buffer that each reader reuses for all its files, since fresh memory for each would
+/// take longer to fill than the files take to check.
+bool readInto(std::string& buffer, const std::filesystem::path& path, std::uintmax_t size) {
+    std::ifstream file(path, std::ios::binary);
+    buffer.resize(size);
+    return file && file.read(buffer.data(), static_cast<std::streamsize>(size)) &&
+           file.peek() == std::ifstream::traits_type::eof();
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    return bytes == 1 ? "1 byte" : fmt::format("{} bytes", bytes);
+}
+
+/// What is wrong with the file, if anything.
+std::optional<std::string> examine(const std::filesystem::path& root, std::string_view name,
+                                   const std::optional<ShippedFile>& shipped,
+                                   const ResourceCheck::Test& test, std::string& buffer,
+                                   std::mutex& testing) {
+    const std::filesystem::path path = root / name;
+    std::error_code fault;
+    if (!std::filesystem::is_regular_file(path, fault)) {
+        return fmt::format("{} is missing", name);
     }
-    buffer.resize(static_cast<std::size_t>(file.tellg()));
-    file.seekg(0);
-    return static_cast<bool>(file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())));
+    const std::uintmax_t size = std::filesystem::file_size(path, fault);
+    if (fault) {
+        return fmt::format("cannot read {}", name);
+    }
+    if (shipped && size != shipped->size) {
+        return fmt::format("{} is {}, not the {} that it was shipped with", name, sizeText(size),
+                           sizeText(shipped->size));
+    }
+    if (!shipped && size > largestEditedFile) {
+        return fmt::format("{} is {}, more than it can be", name, sizeText(size));
+    }
+    if (!readInto(buffer, path, size)) {
+        return fmt::format("cannot read {}", name);
+    }
+    if (shipped && libdeflate_crc32(0, buffer.data(), buffer.size()) != shipped->checksum) {
+        return fmt::format("{} is damaged: it is not as it was shipped", name);
+    }
+    try {
+        const std::scoped_lock oneAtATime(testing);
+        test(buffer);
+    } catch (const Error& wrong) {
+        return wrong.what();
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-void ResourceCheck::check(std::string_view name,
-                          const std::function<void(std::string_view bytes)>& test) {
-    const std::filesystem::path path = resources_.root() / name;
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) {
-        problems_.push_back(fmt::format("{} is missing", name));
-        return;
-    }
-    if (!readInto(buffer_, path)) {
-        problems_.push_back(fmt::format("cannot read {}", name));
-        return;
-    }
-    try {
-        test(buffer_);
-    } catch (const Error& fault) {
-        problems_.emplace_back(fault.what());
-    }
+void ResourceCheck::check(const ShippedFile& file, Test test) {
+    listed_.push_back({.name = file.name, .shipped = file, .test = std::move(test)});
 }
 
-bool ResourceCheck::checkMedia(std::string_view name) {
+void ResourceCheck::checkEdited(std::string_view name, Test test) {
+    listed_.push_back({.name = name, .test = std::move(test)});
+}
+
+bool ResourceCheck::checkMedia(const ShippedFile& file) {
+    const std::string_view name = file.name;
     if (isPictureName(name)) {
-        checkPicture(name);
+        check(file, [name](std::string_view bytes) { flourfling::checkPicture(name, bytes); });
     } else if (name.ends_with(".wav") || name.ends_with(".mp3")) {
-        check(name, [&](std::string_view bytes) { checkSound(name, bytes); });
+        check(file, [name](std::string_view bytes) { checkSound(name, bytes); });
     } else if (name.ends_with(".ttf") || name.ends_with(".otf")) {
-        check(name, [&](std::string_view bytes) { checkFont(name, bytes); });
+        check(file, [name](std::string_view bytes) { checkFont(name, bytes); });
     } else {
         return false;
     }
     return true;
 }
 
-std::optional<PixelSize> ResourceCheck::checkPicture(std::string_view name) {
-    std::optional<PixelSize> size;
-    check(name, [&](std::string_view bytes) { size = flourfling::checkPicture(name, bytes); });
-    return size;
+void ResourceCheck::checkPicture(const ShippedFile& file, std::optional<PixelSize>& size) {
+    check(file, [name = file.name, &size](std::string_view bytes) {
+        size = flourfling::checkPicture(name, bytes);
+    });
+}
+
+void ResourceCheck::run() {
+    const std::size_t readers = std::min(readersAtOnce, listed_.size());
+    std::vector<std::string> buffers(readers);
+    std::atomic<std::size_t> next = 0;
+    std::mutex testing;
+    inParallel(static_cast<int>(readers), [&](int reader) {
+        for (std::size_t at = next++; at < listed_.size(); at = next++) {
+            Listed& file = listed_[at];
+            file.problem = examine(resources_.root(), file.name, file.shipped, file.test,
+                                   buffers[static_cast<std::size_t>(reader)], testing);
+        }
+    });
 }
 
 void ResourceCheck::finish() const {
-    if (!problems_.empty()) {
+    std::vector<std::string_view> problems;
+    for (const Listed& file : listed_) {
+        if (file.problem) {
+            problems.emplace_back(*file.problem);
+        }
+    }
+    problems.insert(problems.end(), problems_.begin(), problems_.end());
+    if (!problems.empty()) {
         throw Error("the game cannot start, since some of its files are damaged or missing; "
                     "installing it again should mend them:\n  {}",
-                    fmt::join(problems_, "\n  "));
+                    fmt::join(problems, "\n  "));
     }
 }
 

@@ -10,17 +10,18 @@
 namespace flourfling {
 namespace {
 
-/// The values that a field may take: generous for any splash, safe for any arithmetic.
+/// The values that a field may take: generous for any splash, safe for any arithmetic, and for
+/// those that decide how much is drawn, a frame on time.
 struct Bounds {
     double low;
     double high;
 };
 
-constexpr Bounds particleCountBounds{0, 1000};
-constexpr Bounds lifespanBounds{0, 10};
+constexpr Bounds particleCountBounds{0, mostParticles};
+constexpr Bounds lifespanBounds{0, longestParticleLife};
 constexpr Bounds angleBounds{-360, 360};
 constexpr Bounds speedBounds{0, 10'000};
-constexpr Bounds sizeBounds{0, 1000};
+constexpr Bounds sizeBounds{0, largestParticle};
 constexpr Bounds spreadBounds{-1000, 1000};
 constexpr Bounds gravityBounds{-10'000, 10'000};
 

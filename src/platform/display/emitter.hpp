@@ -37,6 +37,14 @@ struct EmitterParams {
                               std::string_view path);
 };
 
+/// The most that a particle file may ask for. A splash of this many particles at this size, all on
+/// screen for as long as they live, still leaves a frame at 1280 × 720 on time on a machine with no
+/// GPU, drawn in software or with OpenGL; `tools/benchmark` measures it.
+inline constexpr int mostParticles = 100;
+inline constexpr float largestParticle = 64;
+/// Seconds. A level takes a splash away after two, so a longer life costs no more a frame.
+inline constexpr float longestParticleLife = 10;
+
 /// A particle file: a JSON object of EmitterParams' fields, a range being `[low, high]`, and the
 /// name of its texture.
 struct ParticleFile {

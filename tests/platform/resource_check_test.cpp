@@ -1,0 +1,100 @@
+#include "harness/temp_folder.hpp"
+#include "platform/core/resource_check.hpp"
+#include "support/files.hpp"
+#include "support/matchers.hpp"
+
+#include <zlib.h>
+
+#include <filesystem>
+
+namespace flourfling {
+namespace {
+
+/// Told by zlib, not by the library that the game uses, so that the two must agree.
+ShippedFile shippedAs(std::string_view name, std::string_view bytes) {
+    const auto checksum =
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    return {name, bytes.size(), static_cast<std::uint32_t>(checksum)};
+}
+
+class ResourceCheckTest : public testing::Test {
+protected:
+    /// Checks the files as they were shipped with the given bytes, each with a test that counts
+    /// what it was shown.
+    void checkAsShipped(const std::vector<std::pair<std::string_view, std::string>>& shipped) {
+        ResourceCheck check(resources);
+        for (const auto& [name, bytes] : shipped) {
+            check.check(shippedAs(name, bytes),
+                        [this](std::string_view seen) { tested.emplace_back(seen); });
+        }
+        check.run();
+        check.finish();
+    }
+
+    TempFolder folder;
+    Resources resources{folder.path()};
+    std::vector<std::string> tested;
+};
+
+TEST_F(ResourceCheckTest, AFileMustHaveTheSizeAndEveryByteThatItWasShippedWith) {
+    const std::string picture(300'000, 'p');
+    writeFile(folder.path() / "a/picture", picture);
+    writeFile(folder.path() / "sound", "sound");
+    checkAsShipped({{"a/picture", picture}, {"sound", "sound"}});
+    EXPECT_THAT(tested, testing::UnorderedElementsAre(picture, "sound"));
+
+    std::string damaged = picture;
+    damaged[200'000] = 'q';
+    writeFile(folder.path() / "a/picture", damaged);
+    tested.clear();
+    EXPECT_THAT(
+        [&] {
+            checkAsShipped({{"a/picture", picture}, {"sound", "sound"}});
+        },
+        throwsErrorWith("damaged or missing; installing it again should mend them:\n"
+                        "  a/picture is damaged: it is not as it was shipped"));
+    // Bytes known to be wrong are judged no further.
+    EXPECT_THAT(tested, testing::ElementsAre("sound"));
+}
+
+TEST_F(ResourceCheckTest, AFileOfAnotherSizeIsRefusedUnread) {
+    writeFile(folder.path() / "font", "");
+    // Sparse, so that it takes no room; reading it would take seconds and gigabytes.
+    std::filesystem::resize_file(folder.path() / "font", 3'000'000'000);
+    writeFile(folder.path() / "song", "so");
+    EXPECT_THAT(
+        [&] {
+            checkAsShipped({{"font", "font"}, {"song", "song"}});
+        },
+        throwsErrorWith("  font is 3000000000 bytes, not the 4 bytes that it was shipped "
+                        "with\n  song is 2 bytes, not the 4 bytes"));
+    EXPECT_THAT(tested, testing::IsEmpty());
+}
+
+TEST_F(ResourceCheckTest, EveryProblemIsNamedInTheOrderOfTheList) {
+    writeFile(folder.path() / "edited", "{}");
+    writeFile(folder.path() / "wrong", "wrong");
+    std::filesystem::create_directory(folder.path() / "folder");
+    writeFile(folder.path() / "huge", "");
+    std::filesystem::resize_file(folder.path() / "huge", 3'000'000'000);
+
+    ResourceCheck check(resources);
+    check.check(shippedAs("gone", "gone"), [](std::string_view) {});
+    check.checkEdited("edited", [](std::string_view bytes) {
+        throw Error("edited holds {}, which is wrong", bytes);
+    });
+    check.check(shippedAs("wrong", "wrong"),
+                [](std::string_view) { throw Error("wrong was shipped wrong"); });
+    check.check(shippedAs("folder", ""), [](std::string_view) {});
+    check.checkEdited("huge", [](std::string_view) {});
+    check.run();
+    check.fail("and one more");
+    EXPECT_THAT([&] { check.finish(); },
+                throwsErrorWith("  gone is missing\n  edited holds {}, which is wrong\n"
+                                "  wrong was shipped wrong\n  folder is missing\n"
+                                "  huge is 3000000000 bytes, more than it can be\n"
+                                "  and one more"));
+}
+
+} // namespace
+} // namespace flourfling
