@@ -1,11 +1,6 @@
 #include "cores_busy.hpp"
-#include "game/game.hpp"
 #include "game/shipped_files.hpp"
-#include "harness/routes.hpp"
-#include "harness/temp_folder.hpp"
-#include "platform/window.hpp"
-#include "stopwatch.hpp"
-#include "window_size.hpp"
+#include "timed_window.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -18,51 +13,6 @@
 namespace flourfling {
 namespace {
 
-/// The benchmarks that take a drawing path take it as their last argument, so that the path that
-/// the game does not choose is measured beside it, and the choice stays proved.
-constexpr std::array drawingPaths{DrawingPath::chosen, DrawingPath::software};
-
-DrawingPath drawingPathOf(const benchmark::State& state, int argument) {
-    return drawingPaths.at(static_cast<std::size_t>(state.range(argument)));
-}
-
-/// As "chosen, opengles2" or "software".
-std::string pathName(const Renderer& renderer, DrawingPath path) {
-    return path == DrawingPath::chosen ? "chosen, " + renderer.name() : renderer.name();
-}
-
-/// Each drawing path, as the last argument after `arguments`.
-void onEachPath(benchmark::internal::Benchmark* benchmark, const std::vector<int>& arguments) {
-    for (std::size_t path = 0; path < drawingPaths.size(); ++path) {
-        std::vector<std::int64_t> all(arguments.begin(), arguments.end());
-        all.push_back(static_cast<std::int64_t>(path));
-        benchmark->Args(all);
-    }
-}
-
-/// The game in its real window and in real time, with the length of every frame noted.
-struct WindowedGame {
-    explicit WindowedGame(DrawingPath path = DrawingPath::chosen)
-        : window{environment.resources,
-                 {.title = "Benchmark",
-                  .icon = "assets/icon.png",
-                  .size = benchmarkWindowSize(),
-                  .drawing = path}} {
-        unlockAllLevels(game.platform());
-        frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
-    }
-
-    TempFolder dataFolder;
-    Environment environment{Resources::ofThisProgram(programName), claimFolder(dataFolder.path()),
-                            AudioOutput::device};
-    Window window;
-    Game game{window.renderer(), environment};
-    std::vector<double> frames;
-    Player player{game.platform(), [this] {
-                      frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
-                  }};
-};
-
 /// The program's own start, to the end of a run that only prints the version, plus all that the
 /// game does from there to its first frame.
 void launchToFirstFrame(benchmark::State& state) {
@@ -70,7 +20,7 @@ void launchToFirstFrame(benchmark::State& state) {
     const std::string command =
         fmt::format("'{}/flourfling' --version >/dev/null", resources.root().string());
     for ([[maybe_unused]] auto iteration : state) {
-        std::optional<WindowedGame> running;
+        std::optional<TimedWindow> running;
         state.SetIterationTime(secondsFor([&] {
             benchmark::DoNotOptimize(std::system(command.c_str()));
             checkShippedFiles(resources);
@@ -92,7 +42,7 @@ BENCHMARK(checkingTheShippedFiles)->Iterations(20)->Unit(benchmark::kMillisecond
 /// The X server's share too, since an emulated GPU may leave the copying of frames to it.
 void stillMenu(benchmark::State& state) {
     const DrawingPath path = drawingPathOf(state, 0);
-    WindowedGame running(path);
+    TimedWindow running(path);
     reachMenu(running.player);
     running.player.wait(1s);
     for ([[maybe_unused]] auto iteration : state) {
@@ -123,7 +73,7 @@ void slowestSceneChange(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         double worst = 0;
         for (const std::string& name : scenes) {
-            WindowedGame running(path);
+            TimedWindow running(path);
             // As the loading screen would, gives the song time to be decoded.
             std::this_thread::sleep_for(1s);
             Platform& platform = running.game.platform();
@@ -144,7 +94,7 @@ BENCHMARK(slowestSceneChange)
     ->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1) -> UseManualTime()
         -> Unit(benchmark::kMillisecond);
 
-double secondsToShow(WindowedGame& running) {
+double secondsToShow(TimedWindow& running) {
     DrawList frame;
     running.game.platform().describeFrame(frame);
     constexpr int repeats = 100;
@@ -162,7 +112,7 @@ double secondsToShow(WindowedGame& running) {
 /// The busiest level against one full-screen picture, presenting included.
 void drawingInTheWindow(benchmark::State& state) {
     const DrawingPath path = drawingPathOf(state, 1);
-    WindowedGame running(path);
+    TimedWindow running(path);
     state.SetLabel(pathName(running.window.renderer(), path));
     for ([[maybe_unused]] auto iteration : state) {
         const double picture = secondsToShow(running);
@@ -182,7 +132,7 @@ BENCHMARK(drawingInTheWindow)
 /// The cores kept busy are the game's, all of its threads, and the X server's.
 void frameRateInLevel(benchmark::State& state) {
     const DrawingPath path = drawingPathOf(state, 1);
-    WindowedGame running(path);
+    TimedWindow running(path);
     state.SetLabel(pathName(running.window.renderer(), path));
     startLevel(running.player, static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto iteration : state) {

@@ -5,13 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace flourfling {
 namespace {
-
-enum class Drawing { software, openGl };
 
 /// As long as a level shows a splash before it takes it away.
 constexpr auto splashShown = 2s;
@@ -20,12 +17,8 @@ constexpr auto splashShown = 2s;
 /// held still on screen at its largest for all of its life. A frame is late if it comes half a step
 /// or more after it was due.
 void largestSplash(benchmark::State& state) {
-    const auto drawing = static_cast<Drawing>(state.range(0));
-    if (drawing == Drawing::openGl) {
-        setenv("SDL_RENDER_DRIVER", "opengl", 1);
-    }
-    TimedWindow running;
-    unsetenv("SDL_RENDER_DRIVER");
+    const DrawingPath path = drawingPathOf(state, 0);
+    TimedWindow running(path);
     startLevel(running.player, levelCount);
     World& world = dynamic_cast<LevelScene&>(*running.game.platform().scenes().scene()).world();
     const EmitterParams largest{
@@ -50,13 +43,10 @@ void largestSplash(benchmark::State& state) {
         state.counters["on_time_percent"] =
             100 * (1 - static_cast<double>(late) / static_cast<double>(frames.size()));
     }
-    state.SetLabel(drawing == Drawing::openGl ? "OpenGL" : "software");
+    state.SetLabel(pathName(running.window.renderer(), path));
 }
 BENCHMARK(largestSplash)
-    ->Arg(static_cast<int>(Drawing::software))
-    ->Arg(static_cast<int>(Drawing::openGl))
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+    ->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1) -> Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace flourfling

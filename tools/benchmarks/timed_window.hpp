@@ -8,14 +8,47 @@
 #include "stopwatch.hpp"
 #include "window_size.hpp"
 
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace flourfling {
 
+/// The benchmarks that take a drawing path take it as their last argument, so that the path that
+/// the game does not choose is measured beside it, and the choice stays proved.
+inline constexpr std::array drawingPaths{DrawingPath::chosen, DrawingPath::software};
+
+inline DrawingPath drawingPathOf(const benchmark::State& state, int argument) {
+    return drawingPaths.at(static_cast<std::size_t>(state.range(argument)));
+}
+
+/// As "chosen, opengles2" or "software".
+inline std::string pathName(const Renderer& renderer, DrawingPath path) {
+    return path == DrawingPath::chosen ? "chosen, " + renderer.name() : renderer.name();
+}
+
+/// Each drawing path, as the last argument after `arguments`.
+inline void onEachPath(benchmark::internal::Benchmark* benchmark,
+                       const std::vector<std::int64_t>& arguments) {
+    for (std::size_t path = 0; path < drawingPaths.size(); ++path) {
+        std::vector<std::int64_t> all = arguments;
+        all.push_back(static_cast<std::int64_t>(path));
+        benchmark->Args(all);
+    }
+}
+
 /// The game in its real window and in real time, with the length of every frame noted, from the
 /// first.
 struct TimedWindow {
-    TimedWindow() {
+    explicit TimedWindow(DrawingPath path = DrawingPath::chosen)
+        : window{environment.resources,
+                 {.title = "Benchmark",
+                  .icon = "assets/icon.png",
+                  .size = benchmarkWindowSize(),
+                  .drawing = path}} {
         unlockAllLevels(game.platform());
         frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
     }
@@ -23,7 +56,7 @@ struct TimedWindow {
     TempFolder dataFolder;
     Environment environment{Resources::ofThisProgram(programName), claimFolder(dataFolder.path()),
                             AudioOutput::device};
-    Window window{environment.resources, {"Benchmark", "assets/icon.png", benchmarkWindowSize()}};
+    Window window;
     Game game{window.renderer(), environment};
     std::vector<double> frames;
     Player player{game.platform(), [this] {
