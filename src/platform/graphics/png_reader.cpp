@@ -99,8 +99,40 @@ std::vector<Restart> readRestarts(std::string_view data, std::size_t height) {
     return restarts;
 }
 
-/// The header and the compressed pixels, or nothing if the file holds anything that would change
-/// how they are read, such as a palette or a transparent colour.
+/// A chunk's type is four ASCII letters, whose cases carry its properties.
+bool isChunkType(std::string_view type) {
+    return std::ranges::all_of(type, [](char letter) {
+        return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    });
+}
+
+bool isCritical(std::string_view type) {
+    return (type[0] & 0x20) == 0;
+}
+
+/// Deflate, no preset dictionary, a valid check, and a window that libdeflate's, always the
+/// largest, cannot outreach: zlib refuses a match from further back than the header's window, and
+/// libdeflate would not notice. Such a window is only ever chosen for pixels that it holds whole.
+bool isPlainZlibHeader(std::string_view stream, std::size_t inflatedSize) {
+    constexpr unsigned deflateMethod = 8;
+    constexpr unsigned largestWindow = 7;
+    constexpr unsigned windowShift = 8;
+    constexpr unsigned presetDictionary = 0x20;
+    constexpr unsigned checkDivisor = 31;
+    if (stream.size() < zlibHeader) {
+        return false;
+    }
+    const auto method = static_cast<unsigned char>(stream[0]);
+    const auto flags = static_cast<unsigned char>(stream[1]);
+    const unsigned window = method >> 4U;
+    return (method & 0x0FU) == deflateMethod && window <= largestWindow &&
+           (window == largestWindow || inflatedSize <= std::size_t{1} << (window + windowShift)) &&
+           (flags & presetDictionary) == 0 && (method << 8U | flags) % checkDivisor == 0;
+}
+
+/// The header and the compressed pixels, or nothing if the file is broken as libpng sees it, or
+/// holds anything that would change how the pixels are read, such as a palette or a transparent
+/// colour. Like libpng, it passes over an ancillary chunk whose CRC is wrong, restarts included.
 std::optional<Chunks> readChunks(std::string_view bytes) {
     if (!bytes.starts_with(signature)) {
         return std::nullopt;
@@ -108,34 +140,57 @@ std::optional<Chunks> readChunks(std::string_view bytes) {
     std::optional<Header> header;
     std::string compressed;
     std::string_view restarts;
+    std::string_view previous;
+    bool idatsEnded = false;
     for (std::size_t at = signature.size(); at + 12 <= bytes.size();) {
         const std::size_t length = bigEndian(bytes, at);
         const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12) {
+        if (length > bytes.size() - at - 12 || !isChunkType(type)) {
             return std::nullopt;
         }
-        const std::string_view data = bytes.substr(at + 8, length);
+        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+        const std::string_view data = typeAndData.substr(4);
+        const bool sound =
+            libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) ==
+            bigEndian(bytes, at + 8 + length);
         at += 12 + length;
+        if (!sound && isCritical(type)) {
+            return std::nullopt;
+        }
+        if (!header && type != "IHDR") {
+            // libpng wants the header first, whatever the chunk.
+            return std::nullopt;
+        }
+        idatsEnded = idatsEnded || (previous == "IDAT" && type != "IDAT");
+        previous = type;
+        if (!sound) {
+            continue;
+        }
         if (type == "IHDR") {
-            header = length == headerLength ? plainHeader(data) : std::nullopt;
+            header = !header && length == headerLength ? plainHeader(data) : std::nullopt;
             if (!header) {
                 return std::nullopt;
             }
         } else if (type == "IDAT") {
+            if (idatsEnded) {
+                return std::nullopt;
+            }
             compressed.append(data);
         } else if (type == restartsChunk) {
             restarts = data;
         } else if (type == "IEND") {
-            if (!header) {
+            const auto height = static_cast<std::size_t>(header->height);
+            const std::size_t inflatedSize =
+                (static_cast<std::size_t>(header->width * header->channels) + 1) * height;
+            if (!isPlainZlibHeader(compressed, inflatedSize)) {
                 return std::nullopt;
             }
-            std::vector<Restart> points =
-                readRestarts(restarts, static_cast<std::size_t>(header->height));
+            std::vector<Restart> points = readRestarts(restarts, height);
             if (!points.empty() && points.back().offset >= compressed.size()) {
                 points.clear();
             }
             return Chunks{*header, std::move(compressed), std::move(points)};
-        } else if (type == "tRNS" || (type[0] & 0x20) == 0) {
+        } else if (type == "tRNS" || isCritical(type)) {
             // A critical chunk other than the above, or a colour key.
             return std::nullopt;
         }
@@ -307,20 +362,6 @@ std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t s
     return static_cast<std::uint32_t>(sums << 16 | sum);
 }
 
-/// A zlib header that a plain inflate can follow: deflate, no preset dictionary, a valid check.
-bool isPlainZlibHeader(std::string_view stream) {
-    constexpr unsigned deflateMethod = 8;
-    constexpr unsigned presetDictionary = 0x20;
-    constexpr unsigned checkDivisor = 31;
-    if (stream.size() < 2) {
-        return false;
-    }
-    const auto method = static_cast<unsigned char>(stream[0]);
-    const auto flags = static_cast<unsigned char>(stream[1]);
-    return (method & 0x0F) == deflateMethod && (flags & presetDictionary) == 0 &&
-           (method << 8 | flags) % checkDivisor == 0;
-}
-
 /// Each stretch between restarts inflated and unfiltered on a core of its own, for the largest
 /// backdrops, which would hold a scene change up on one core. The stream's checksum is made from
 /// the stretches' own.
@@ -331,9 +372,6 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
     constexpr std::array<char, 2> finalBlock{0x03, 0x00};
 
     const std::string_view stream = chunks.compressed;
-    if (!isPlainZlibHeader(stream)) {
-        return std::nullopt;
-    }
     std::vector<Restart> starts{{0, zlibHeader}};
     starts.insert(starts.end(), chunks.restarts.begin(), chunks.restarts.end());
     const auto height = static_cast<std::size_t>(chunks.header.height);
