@@ -130,8 +130,9 @@ private:
     }
 
     /// Deflate's stored blocks, one for each stretch between restarts: no compression, which keeps
-    /// the writer short, and each block starts with no history. Also gives where each restart's
-    /// block starts in the stream.
+    /// the writer short, and each block starts with no history. Each stretch but the last ends with
+    /// the empty stored block of a full flush. Also gives where each restart's block starts in the
+    /// stream.
     [[nodiscard]] std::pair<std::string, std::vector<std::size_t>>
     zlibStored(std::string_view data) const {
         std::uint32_t low = 1;
@@ -159,6 +160,9 @@ private:
                     static_cast<char>(size >> 8), static_cast<char>(inverse),
                     static_cast<char>(inverse >> 8)};
             out += block;
+            if (i + 2 < starts.size()) {
+                out += {0, 0, 0, '\xFF', '\xFF'};
+            }
         }
         return {out + bigEndian(high << 16 | low), offsets};
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/large_blocks.hpp"
 #include "platform/core/parallel.hpp"
+#include "platform/graphics/deflate_blocks.hpp"
 
 #include <libdeflate.h>
 
@@ -368,7 +369,8 @@ std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t s
 std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& target) {
     constexpr std::size_t adlerLength = 4;
     // An empty final block: after the empty stored block that a full flush leaves, it makes a
-    // stretch a whole stream of its own.
+    // stretch a whole stream of its own. Each stretch but the last is first seen to end with that
+    // flush, or the final block could be read as the end of one of the stretch's own.
     constexpr std::array<char, 2> finalBlock{0x03, 0x00};
 
     const std::string_view stream = chunks.compressed;
@@ -395,6 +397,9 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         stretch.length = rows * rowBytes;
         // Its compressed bytes after its pixels, to be followed by the final block.
         const std::size_t compressedLength = end - starts[at].offset;
+        if (!isLast && !endsAtFullFlush(stream.substr(starts[at].offset, compressedLength))) {
+            return;
+        }
         const Scratch scratch(stretch.length + compressedLength + finalBlock.size());
         auto* const filtered = reinterpret_cast<std::uint8_t*>(scratch.bytes().data());
         char* const compressed = reinterpret_cast<char*>(filtered + stretch.length);
