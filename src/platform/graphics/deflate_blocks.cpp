@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace flourfling {
@@ -24,36 +25,62 @@ class Bits {
 public:
     explicit Bits(std::string_view bytes) : bytes_(bytes) {}
 
-    /// At least the next `longestCode` bits, as far as there are any; zeros beyond the end.
-    [[nodiscard]] std::uint32_t peek() const {
-        const std::size_t byte = position_ / 8;
-        std::uint32_t word = 0;
-        for (std::size_t i = 0; i < 4 && byte + i < bytes_.size(); ++i) {
-            word |= std::uint32_t{static_cast<unsigned char>(bytes_[byte + i])} << (8 * i);
+    /// The next 56 bits or more, as far as there are any; zeros beyond the end.
+    std::uint64_t peek() {
+        constexpr unsigned fullBuffer = 56;
+        if (held_ < fullBuffer && next_ + sizeof(buffer_) <= bytes_.size()) {
+            // Eight bytes at once; those that do not fit are loaded again next time.
+            std::uint64_t word = 0;
+            for (std::size_t i = 0; i < sizeof(word); ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(bytes_[next_ + i])} << (8 * i);
+            }
+            buffer_ |= word << held_;
+            next_ += (fullBuffer + 7 - held_) / 8;
+            held_ |= fullBuffer;
         }
-        return word >> (position_ % 8);
+        while (held_ < fullBuffer && next_ < bytes_.size()) {
+            buffer_ |= std::uint64_t{static_cast<unsigned char>(bytes_[next_++])} << held_;
+            held_ += 8;
+        }
+        return buffer_;
     }
 
-    [[nodiscard]] std::size_t left() const { return bytes_.size() * 8 - position_; }
+    [[nodiscard]] std::size_t left() const { return held_ + (bytes_.size() - next_) * 8; }
 
     bool skip(std::size_t count) {
+        if (count < held_) {
+            buffer_ >>= count;
+            held_ -= static_cast<unsigned>(count);
+            return true;
+        }
+        peek();
         if (count > left()) {
             return false;
         }
-        position_ += count;
+        if (count < held_) {
+            buffer_ >>= count;
+            held_ -= static_cast<unsigned>(count);
+            return true;
+        }
+        // Only a stored block's bytes reach past what is held, which is then whole bytes.
+        next_ += (count - held_) / 8;
+        buffer_ = 0;
+        held_ = 0;
         return true;
     }
 
     std::optional<std::uint32_t> take(unsigned count) {
-        const std::uint32_t value = peek() & ((1U << count) - 1);
+        const auto value = static_cast<std::uint32_t>(peek() & ((1U << count) - 1));
         return skip(count) ? std::optional(value) : std::nullopt;
     }
 
-    void toByte() { position_ = (position_ + 7) / 8 * 8; }
+    void toByte() { skip(held_ % 8); }
 
 private:
     std::string_view bytes_;
-    std::size_t position_ = 0;
+    std::size_t next_ = 0;
+    std::uint64_t buffer_ = 0;
+    unsigned held_ = 0;
 };
 
 /// A canonical Huffman code as a table from the next `longest` bits, each entry a symbol and its
@@ -99,13 +126,18 @@ public:
         return true;
     }
 
+    /// The symbol at the start of `bits` and its code's length, which is zero for no code.
+    [[nodiscard]] std::pair<unsigned, unsigned> look(std::uint64_t bits) const {
+        const std::uint16_t entry = entries_[bits & ((1U << longest_) - 1)];
+        return {entry >> 4U, entry & 0xFU};
+    }
+
     std::optional<unsigned> decode(Bits& bits) const {
-        const std::uint16_t entry = entries_[bits.peek() & ((1U << longest_) - 1)];
-        const unsigned length = entry & 0xFU;
+        const auto [symbol, length] = look(bits.peek());
         if (length == 0 || !bits.skip(length)) {
             return std::nullopt;
         }
-        return entry >> 4U;
+        return symbol;
     }
 
 private:
@@ -185,31 +217,32 @@ bool buildDynamic(Bits& bits, Codes& codes) {
 }
 
 /// Passes over a Huffman block's symbols up to its end, checking only that each can be decoded.
+/// A symbol takes 48 bits at most, with its extra bits and its distance's, so it is looked at all
+/// from one filling of the bits and passed over at once.
 bool skipSymbols(Bits& bits, const Codes& codes) {
     for (;;) {
-        const std::optional symbol = codes.literalsAndLengths.decode(bits);
-        if (!symbol || *symbol > lastLengthSymbol) {
+        std::uint64_t word = bits.peek();
+        const auto [symbol, length] = codes.literalsAndLengths.look(word);
+        if (length == 0 || symbol > lastLengthSymbol) {
             return false;
         }
-        if (*symbol == endOfBlock) {
+        unsigned used = length;
+        if (symbol > endOfBlock) {
+            // Lengths 257 to 264 and 285 have no extra bits, and each four after 264 one more.
+            const unsigned index = symbol - endOfBlock - 1;
+            used += index < 8 || symbol == lastLengthSymbol ? 0 : index / 4 - 1;
+            word >>= used;
+            const auto [distance, distanceLength] = codes.distances.look(word);
+            if (distanceLength == 0 || distance > lastDistanceSymbol) {
+                return false;
+            }
+            used += distanceLength + (distance < 4 ? 0 : distance / 2 - 1);
+        }
+        if (!bits.skip(used)) {
+            return false;
+        }
+        if (symbol == endOfBlock) {
             return true;
-        }
-        if (*symbol < endOfBlock) {
-            continue;
-        }
-        // Lengths 257 to 264 and 285 have no extra bits, and each four after 264 one more.
-        const unsigned length = *symbol - endOfBlock - 1;
-        const unsigned lengthExtra = length < 8 || *symbol == lastLengthSymbol ? 0 : length / 4 - 1;
-        if (!bits.skip(lengthExtra)) {
-            return false;
-        }
-        const std::optional distance = codes.distances.decode(bits);
-        if (!distance || *distance > lastDistanceSymbol) {
-            return false;
-        }
-        const unsigned distanceExtra = *distance < 4 ? 0 : *distance / 2 - 1;
-        if (!bits.skip(distanceExtra)) {
-            return false;
         }
     }
 }
