@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace flourfling {
 namespace {
@@ -75,7 +76,8 @@ TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
 /// A small PNG file written here, so that every row filter and kind of pixel can be chosen.
 struct PngFile {
     int channels = 4;
-    bool withColourKey = false;
+    /// For RGB, the colour that stands for a transparent pixel.
+    std::optional<std::uint32_t> colourKey;
     std::vector<std::uint32_t> argb;
     /// Rows from which the pixels can be inflated with no history, listed as the art export does.
     std::vector<int> restarts;
@@ -92,8 +94,11 @@ struct PngFile {
         header += {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
         std::string file("\x89PNG\r\n\x1a\n", 8);
         file += chunk("IHDR", header);
-        if (withColourKey) {
-            file += chunk("tRNS", std::string(6, '\0'));
+        if (colourKey) {
+            // Each channel as 16 bits.
+            file += chunk("tRNS", std::string{0, static_cast<char>(*colourKey >> 16), 0,
+                                   static_cast<char>(*colourKey >> 8), 0,
+                                   static_cast<char>(*colourKey)});
         }
         const auto [stream, offsets] = zlibStored(filteredRows());
         if (!restarts.empty()) {
@@ -227,25 +232,35 @@ std::vector<std::uint32_t> withAlpha(std::uint32_t alpha) {
 
 TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
     const std::vector<std::uint32_t> varied = variedPixels();
+    // Every seventh pixel has the colour that the key makes transparent, and no other has.
+    constexpr std::uint32_t key = 0x00AB'CDEF;
+    std::vector<std::uint32_t> withKey = withAlpha(0xFF);
+    std::vector<std::uint32_t> keyed = withKey;
+    for (std::size_t i = 0; i < withKey.size(); i += 7) {
+        withKey[i] = 0xFF00'0000 | key;
+        keyed[i] = key;
+    }
     struct Case {
         std::string_view kind;
         PngFile png;
         bool opaque;
+        std::vector<std::uint32_t> argb;
     };
     const std::vector<Case> cases = {
-        {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true},
-        {"RGBA", {.argb = varied}, false},
-        {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true},
+        {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true, withAlpha(0xFF)},
+        {"RGBA", {.argb = varied}, false, varied},
+        {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true, withAlpha(0xFF)},
         {"RGB with a colour key, which SDL_image reads",
-         {.channels = 3, .withColourKey = true, .argb = withAlpha(0xFF)},
-         true},
+         {.channels = 3, .colourKey = key, .argb = withKey},
+         false,
+         keyed},
     };
-    for (const auto& [kind, png, opaque] : cases) {
+    for (const auto& [kind, png, opaque, argb] : cases) {
         const TempFolder folder;
         writeFile(folder.path() / "assets/made.png", png.bytes());
         writeFile(folder.path() / "assets/made@2x.png", png.bytes());
         const Resources resources(folder.path());
-        EXPECT_EQ(readPixels(resources, "assets/made.png").argb, png.argb) << kind;
+        EXPECT_EQ(readPixels(resources, "assets/made.png").argb, argb) << kind;
 
         const Renderer renderer({1280, 720});
         Pictures pictures(resources, renderer);
