@@ -1,4 +1,5 @@
 #include "harness/temp_folder.hpp"
+#include "platform/graphics/picture_workers.hpp"
 #include "platform/graphics/pictures.hpp"
 #include "platform/graphics/png_reader.hpp"
 #include "support/files.hpp"
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace flourfling {
@@ -112,7 +114,6 @@ struct PngFile {
         return file + chunk("IDAT", stream) + chunk("IEND", "");
     }
 
-private:
     static std::string bigEndian(std::uint32_t value) {
         return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
                 static_cast<char>(value >> 8), static_cast<char>(value)};
@@ -133,6 +134,11 @@ private:
         const std::string body = std::string(type) + std::string(data);
         return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
     }
+
+    /// The rows take the five filters in turn: none, sub, up, average and Paeth.
+    [[nodiscard]] std::string filteredRows() const;
+
+private:
 
     /// Deflate's stored blocks, one for each stretch between restarts: no compression, which keeps
     /// the writer short, and each block starts with no history. Each stretch but the last ends with
@@ -172,8 +178,9 @@ private:
         return {out + bigEndian(high << 16 | low), offsets};
     }
 
-    /// The rows take the five filters in turn: none, sub, up, average and Paeth.
-    [[nodiscard]] std::string filteredRows() const {
+};
+
+std::string PngFile::filteredRows() const {
         const auto byteAt = [&](int x, int y, int channel) -> int {
             if (x < 0 || y < 0) {
                 return 0;
@@ -209,7 +216,6 @@ private:
         }
         return rows;
     }
-};
 
 /// Small values, so that Paeth's guesses often tie.
 std::vector<std::uint32_t> variedPixels() {
@@ -313,6 +319,164 @@ TEST(PicturesTest, RestartsAreDecodedAcrossCoresAndRestartsThatLieInOneGo) {
                   },
                   opaque),
               PngDecoding::notPlain);
+}
+
+/// A file's chunks, each its type and data, to be put together again with a fault.
+struct Chunk {
+    std::string type;
+    std::string data;
+    bool wrongCrc = false;
+};
+
+std::vector<Chunk> chunksOf(std::string_view png) {
+    std::vector<Chunk> chunks;
+    for (std::size_t at = 8; at < png.size();) {
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            length = length << 8 | static_cast<unsigned char>(png[at + i]);
+        }
+        chunks.push_back({std::string(png.substr(at + 4, 4)), std::string(png.substr(at + 8, length))});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+std::string fileOf(const std::vector<Chunk>& chunks) {
+    std::string file("\x89PNG\r\n\x1a\n", 8);
+    for (const Chunk& chunk : chunks) {
+        std::string bytes = PngFile::chunk(chunk.type, chunk.data);
+        bytes.back() = static_cast<char>(bytes.back() ^ (chunk.wrongCrc ? 1 : 0));
+        file += bytes;
+    }
+    return file;
+}
+
+Chunk& chunkOf(std::vector<Chunk>& chunks, std::string_view type) {
+    return *std::ranges::find(chunks, type, &Chunk::type);
+}
+
+/// A zlib header with its check made good again.
+void setZlibHeader(std::string& stream, int method, int flags) {
+    stream[0] = static_cast<char>(method);
+    stream[1] = static_cast<char>(flags + (31 - (method * 256 + flags) % 31) % 31);
+}
+
+/// The first stretch ends two bytes before the end of a final stored block, which the two bytes
+/// appended to make a stretch a stream of its own would complete, were they not checked for. Read
+/// in one go, the block takes two bytes of the next stretch and the stream ends with the pixels
+/// cut short.
+void endFirstStretchInFinalBlock(std::vector<Chunk>& chunks, const PngFile& png) {
+    constexpr std::size_t restartRow = 5;
+    std::string rows = png.filteredRows();
+    const std::size_t firstLength = rows.size() / PngFile::height * restartRow;
+    rows[firstLength - 2] = 0x03;
+    rows[firstLength - 1] = 0x00;
+    const auto storedHeader = [](bool final, std::size_t length) {
+        const auto size = static_cast<std::uint16_t>(length);
+        const auto inverse = static_cast<std::uint16_t>(~size);
+        return std::string{static_cast<char>(final ? 1 : 0), static_cast<char>(size),
+                           static_cast<char>(size >> 8), static_cast<char>(inverse),
+                           static_cast<char>(inverse >> 8)};
+    };
+    std::string stream{0x78, 0x01};
+    stream += storedHeader(true, firstLength) + rows.substr(0, firstLength - 2);
+    const std::size_t restart = stream.size();
+    stream += storedHeader(true, rows.size() - firstLength) + rows.substr(firstLength);
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<unsigned char>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    chunkOf(chunks, "IDAT").data = stream + PngFile::bigEndian(high << 16 | low);
+    chunkOf(chunks, "flRS").data = PngFile::bigEndian(restartRow) +
+                                   PngFile::bigEndian(static_cast<std::uint32_t>(restart));
+}
+
+TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
+    const PngFile png{.channels = 3, .argb = withAlpha(0xFF), .restarts = {5}};
+    const std::vector<Chunk> sound = chunksOf(png.bytes());
+    const Chunk text{.type = "tEXt", .data = std::string("Title\0Flour", 11)};
+    struct Case {
+        std::string_view fault;
+        std::function<void(std::vector<Chunk>&)> make;
+        /// What the reader does with it.
+        PngDecoding decoding;
+        /// Whether libpng takes it, as it does whatever the reader decodes.
+        bool taken = decoding != PngDecoding::notPlain;
+    };
+    const auto idat = [](std::vector<Chunk>& chunks) -> std::string& {
+        return chunkOf(chunks, "IDAT").data;
+    };
+    const std::vector<Case> cases{
+        {"none", [](auto&) {}, PngDecoding::acrossCores},
+        {"a wrong CRC in an ancillary chunk, which libpng passes over",
+         [&](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, text);
+             chunks[1].wrongCrc = true;
+         },
+         PngDecoding::acrossCores},
+        {"a wrong CRC in the restart points, which are passed over",
+         [](auto& chunks) { chunkOf(chunks, "flRS").wrongCrc = true; }, PngDecoding::inOneGo},
+        {"a wrong CRC in IHDR", [](auto& chunks) { chunks[0].wrongCrc = true; },
+         PngDecoding::notPlain},
+        {"a wrong CRC in IDAT", [](auto& chunks) { chunkOf(chunks, "IDAT").wrongCrc = true; },
+         PngDecoding::notPlain},
+        {"IDAT before IHDR", [](auto& chunks) { std::swap(chunks[0], chunks[2]); },
+         PngDecoding::notPlain},
+        {"a second IHDR", [](auto& chunks) { chunks.insert(chunks.begin() + 1, chunks[0]); },
+         PngDecoding::notPlain},
+        {"IDATs split by another chunk",
+         [&](auto& chunks) {
+             const auto at = std::ranges::find(chunks, "IDAT", &Chunk::type);
+             Chunk rest = *at;
+             rest.data.erase(0, 100);
+             at->data.resize(100);
+             chunks.insert(chunks.insert(at + 1, text) + 1, rest);
+         },
+         PngDecoding::notPlain},
+        {"a zlib window of 2^17 bytes", [&](auto& chunks) { setZlibHeader(idat(chunks), 0x98, 0); },
+         PngDecoding::notPlain},
+        {"a zlib window smaller than the pixels, left to libpng to see whether a match outreaches it",
+         [&](auto& chunks) { setZlibHeader(idat(chunks), 0x08, 0); }, PngDecoding::notPlain, true},
+        {"a preset zlib dictionary",
+         [&](auto& chunks) { setZlibHeader(idat(chunks), 0x78, 0x20); }, PngDecoding::notPlain},
+        {"a wrong zlib check", [&](auto& chunks) { idat(chunks)[1] ^= 1; },
+         PngDecoding::notPlain},
+        {"pixels cut short", [&](auto& chunks) { idat(chunks).resize(idat(chunks).size() / 2); },
+         PngDecoding::notPlain},
+        {"a stretch that ends inside a final stored block",
+         [&](auto& chunks) { endFirstStretchInFinalBlock(chunks, png); }, PngDecoding::notPlain},
+    };
+    for (const auto& [fault, make, decoding, taken] : cases) {
+        std::vector<Chunk> chunks = sound;
+        make(chunks);
+        const std::string file = fileOf(chunks);
+        std::vector<std::uint32_t> argb(png.argb.size());
+        const PixelsFor into = [&](PixelSize size) {
+            return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+        };
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(file, into, opaque), decoding) << fault;
+        try {
+            decodePixels("made.png", file, into);
+            EXPECT_TRUE(taken) << "taken: " << fault;
+            EXPECT_EQ(argb, png.argb) << fault;
+        } catch (const Error& error) {
+            EXPECT_FALSE(taken) << "refused: " << fault;
+            EXPECT_THAT(error.what(), HasSubstr("made.png")) << fault;
+        }
+    }
+
+    // Cut off anywhere, a file is the reader's no longer.
+    const std::string whole = png.bytes();
+    for (std::size_t length = 0; length < whole.size(); length += 7) {
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(whole.substr(0, length), [](PixelSize) { return ArgbPixels{}; },
+                               opaque),
+                  PngDecoding::notPlain)
+            << length;
+    }
 }
 
 } // namespace
