@@ -99,8 +99,8 @@ struct PngFile {
         if (colourKey) {
             // Each channel as 16 bits.
             file += chunk("tRNS", std::string{0, static_cast<char>(*colourKey >> 16), 0,
-                                   static_cast<char>(*colourKey >> 8), 0,
-                                   static_cast<char>(*colourKey)});
+                                              static_cast<char>(*colourKey >> 8), 0,
+                                              static_cast<char>(*colourKey)});
         }
         const auto [stream, offsets] = zlibStored(filteredRows());
         if (!restarts.empty()) {
@@ -139,7 +139,6 @@ struct PngFile {
     [[nodiscard]] std::string filteredRows() const;
 
 private:
-
     /// Deflate's stored blocks, one for each stretch between restarts: no compression, which keeps
     /// the writer short, and each block starts with no history. Each stretch but the last ends with
     /// the empty stored block of a full flush. Also gives where each restart's block starts in the
@@ -177,45 +176,44 @@ private:
         }
         return {out + bigEndian(high << 16 | low), offsets};
     }
-
 };
 
 std::string PngFile::filteredRows() const {
-        const auto byteAt = [&](int x, int y, int channel) -> int {
-            if (x < 0 || y < 0) {
-                return 0;
-            }
-            const std::uint32_t pixel =
-                argb[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-            constexpr std::array shifts{16, 8, 0, 24};
-            return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
-        };
-        const auto paeth = [](int left, int up, int upLeft) {
-            const int guess = left + up - upLeft;
-            const int toLeft = std::abs(guess - left);
-            const int toUp = std::abs(guess - up);
-            const int toUpLeft = std::abs(guess - upLeft);
-            return toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
-        };
-        std::string rows;
-        for (int y = 0; y < height; ++y) {
-            const bool standsAlone =
-                restartRowsStandAlone && std::ranges::find(restarts, y) != restarts.end();
-            const int filter = standsAlone ? 1 : y % 5;
-            rows += static_cast<char>(filter);
-            for (int x = 0; x < width; ++x) {
-                for (int channel = 0; channel < channels; ++channel) {
-                    const int left = byteAt(x - 1, y, channel);
-                    const int up = byteAt(x, y - 1, channel);
-                    const std::array predictions{0, left, up, (left + up) / 2,
-                                                 paeth(left, up, byteAt(x - 1, y - 1, channel))};
-                    rows += static_cast<char>(byteAt(x, y, channel) -
-                                              predictions[static_cast<std::size_t>(filter)]);
-                }
+    const auto byteAt = [&](int x, int y, int channel) -> int {
+        if (x < 0 || y < 0) {
+            return 0;
+        }
+        const std::uint32_t pixel =
+            argb[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+        constexpr std::array shifts{16, 8, 0, 24};
+        return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
+    };
+    const auto paeth = [](int left, int up, int upLeft) {
+        const int guess = left + up - upLeft;
+        const int toLeft = std::abs(guess - left);
+        const int toUp = std::abs(guess - up);
+        const int toUpLeft = std::abs(guess - upLeft);
+        return toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
+    };
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        const bool standsAlone =
+            restartRowsStandAlone && std::ranges::find(restarts, y) != restarts.end();
+        const int filter = standsAlone ? 1 : y % 5;
+        rows += static_cast<char>(filter);
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const int left = byteAt(x - 1, y, channel);
+                const int up = byteAt(x, y - 1, channel);
+                const std::array predictions{0, left, up, (left + up) / 2,
+                                             paeth(left, up, byteAt(x - 1, y - 1, channel))};
+                rows += static_cast<char>(byteAt(x, y, channel) -
+                                          predictions[static_cast<std::size_t>(filter)]);
             }
         }
-        return rows;
     }
+    return rows;
+}
 
 /// Small values, so that Paeth's guesses often tie.
 std::vector<std::uint32_t> variedPixels() {
@@ -335,7 +333,8 @@ std::vector<Chunk> chunksOf(std::string_view png) {
         for (std::size_t i = 0; i < 4; ++i) {
             length = length << 8 | static_cast<unsigned char>(png[at + i]);
         }
-        chunks.push_back({std::string(png.substr(at + 4, 4)), std::string(png.substr(at + 8, length))});
+        chunks.push_back(
+            {std::string(png.substr(at + 4, 4)), std::string(png.substr(at + 8, length))});
         at += 12 + length;
     }
     return chunks;
@@ -389,8 +388,8 @@ void endFirstStretchInFinalBlock(std::vector<Chunk>& chunks, const PngFile& png)
         high = (high + low) % 65521;
     }
     chunkOf(chunks, "IDAT").data = stream + PngFile::bigEndian(high << 16 | low);
-    chunkOf(chunks, "flRS").data = PngFile::bigEndian(restartRow) +
-                                   PngFile::bigEndian(static_cast<std::uint32_t>(restart));
+    chunkOf(chunks, "flRS").data =
+        PngFile::bigEndian(restartRow) + PngFile::bigEndian(static_cast<std::uint32_t>(restart));
 }
 
 TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
@@ -437,12 +436,12 @@ TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
          PngDecoding::notPlain},
         {"a zlib window of 2^17 bytes", [&](auto& chunks) { setZlibHeader(idat(chunks), 0x98, 0); },
          PngDecoding::notPlain},
-        {"a zlib window smaller than the pixels, left to libpng to see whether a match outreaches it",
+        {"a zlib window smaller than the pixels, left to libpng to see whether a match outreaches "
+         "it",
          [&](auto& chunks) { setZlibHeader(idat(chunks), 0x08, 0); }, PngDecoding::notPlain, true},
-        {"a preset zlib dictionary",
-         [&](auto& chunks) { setZlibHeader(idat(chunks), 0x78, 0x20); }, PngDecoding::notPlain},
-        {"a wrong zlib check", [&](auto& chunks) { idat(chunks)[1] ^= 1; },
+        {"a preset zlib dictionary", [&](auto& chunks) { setZlibHeader(idat(chunks), 0x78, 0x20); },
          PngDecoding::notPlain},
+        {"a wrong zlib check", [&](auto& chunks) { idat(chunks)[1] ^= 1; }, PngDecoding::notPlain},
         {"pixels cut short", [&](auto& chunks) { idat(chunks).resize(idat(chunks).size() / 2); },
          PngDecoding::notPlain},
         {"a stretch that ends inside a final stored block",
@@ -472,8 +471,8 @@ TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
     const std::string whole = png.bytes();
     for (std::size_t length = 0; length < whole.size(); length += 7) {
         bool opaque = false;
-        EXPECT_EQ(readPlainPng(whole.substr(0, length), [](PixelSize) { return ArgbPixels{}; },
-                               opaque),
+        EXPECT_EQ(readPlainPng(
+                      whole.substr(0, length), [](PixelSize) { return ArgbPixels{}; }, opaque),
                   PngDecoding::notPlain)
             << length;
     }

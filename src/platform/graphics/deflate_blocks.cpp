@@ -161,35 +161,25 @@ bool buildFixed(Codes& codes) {
     return codes.literalsAndLengths.build(lengths) && codes.distances.build(distances);
 }
 
-/// The code lengths at the start of a dynamic block, themselves in a Huffman code.
-bool buildDynamic(Bits& bits, Codes& codes) {
-    constexpr unsigned mostLiteralLengths = 286;
-    constexpr unsigned mostDistances = 30;
+/// The code in which a dynamic block gives its codes' lengths.
+bool readLengthCode(Bits& bits, unsigned count, Code& lengthCode) {
     constexpr std::array<std::uint8_t, 19> lengthOrder{16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                        11, 4,  12, 3, 13, 2, 14, 1, 15};
-    constexpr unsigned repeatLast = 16;
-    constexpr unsigned fewZeros = 17;
-    const std::optional literalLengths = bits.take(5);
-    const std::optional distances = bits.take(5);
-    const std::optional lengthCodes = bits.take(4);
-    if (!literalLengths || !distances || !lengthCodes || *literalLengths + 257 > mostLiteralLengths ||
-        *distances + 1 > mostDistances) {
-        return false;
-    }
     std::array<std::uint8_t, lengthOrder.size()> lengthLengths{};
-    for (unsigned i = 0; i < *lengthCodes + 4; ++i) {
+    for (unsigned i = 0; i < count; ++i) {
         const std::optional length = bits.take(3);
         if (!length) {
             return false;
         }
         lengthLengths[lengthOrder[i]] = static_cast<std::uint8_t>(*length);
     }
-    Code lengthCode;
-    if (!lengthCode.build(lengthLengths)) {
-        return false;
-    }
-    const std::size_t literalCount = *literalLengths + 257;
-    std::vector<std::uint8_t> lengths(literalCount + *distances + 1);
+    return lengthCode.build(lengthLengths);
+}
+
+/// Fills `lengths` from a dynamic block's header.
+bool readLengths(Bits& bits, const Code& lengthCode, std::span<std::uint8_t> lengths) {
+    constexpr unsigned repeatLast = 16;
+    constexpr unsigned fewZeros = 17;
     for (std::size_t at = 0; at < lengths.size();) {
         const std::optional symbol = lengthCode.decode(bits);
         if (!symbol) {
@@ -202,7 +192,8 @@ bool buildDynamic(Bits& bits, Codes& codes) {
         // 16 repeats the last length 3 to 6 times; 17 and 18 give 3 to 10 and 11 to 138 zeros.
         const bool last = *symbol == repeatLast;
         const bool few = *symbol == fewZeros;
-        const std::optional extra = bits.take(last ? 2 : few ? 3 : 7);
+        const unsigned extraBits = last ? 2 : (few ? 3 : 7);
+        const std::optional extra = bits.take(extraBits);
         const std::size_t count = (last || few ? 3 : 11) + extra.value_or(0);
         if (!extra || (last && at == 0) || at + count > lengths.size()) {
             return false;
@@ -211,8 +202,27 @@ bool buildDynamic(Bits& bits, Codes& codes) {
         std::fill_n(lengths.begin() + static_cast<std::ptrdiff_t>(at), count, value);
         at += count;
     }
+    return true;
+}
+
+/// The codes of a dynamic block, from its header, whose lengths are themselves in a Huffman code.
+bool buildDynamic(Bits& bits, Codes& codes) {
+    constexpr unsigned mostLiteralLengths = 286;
+    constexpr unsigned mostDistances = 30;
+    const std::optional literalLengths = bits.take(5);
+    const std::optional distances = bits.take(5);
+    const std::optional lengthCodes = bits.take(4);
+    if (!literalLengths || !distances || !lengthCodes ||
+        *literalLengths + 257 > mostLiteralLengths || *distances + 1 > mostDistances) {
+        return false;
+    }
+    Code lengthCode;
+    const std::size_t literalCount = *literalLengths + 257;
+    std::vector<std::uint8_t> lengths(literalCount + *distances + 1);
     const std::span all(lengths);
-    return lengths[endOfBlock] != 0 && codes.literalsAndLengths.build(all.first(literalCount)) &&
+    return readLengthCode(bits, *lengthCodes + 4, lengthCode) &&
+           readLengths(bits, lengthCode, all) && lengths[endOfBlock] != 0 &&
+           codes.literalsAndLengths.build(all.first(literalCount)) &&
            codes.distances.build(all.subspan(literalCount));
 }
 

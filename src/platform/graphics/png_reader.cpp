@@ -131,6 +131,47 @@ bool isPlainZlibHeader(std::string_view stream, std::size_t inflatedSize) {
            (flags & presetDictionary) == 0 && (method << 8U | flags) % checkDivisor == 0;
 }
 
+/// A chunk as it lies in the file, and whether its CRC holds.
+struct FileChunk {
+    std::string_view type;
+    std::string_view data;
+    bool sound = false;
+};
+
+/// The chunk at `at`, which moves past it; nothing if it runs past the end or has no chunk type.
+std::optional<FileChunk> chunkAt(std::string_view bytes, std::size_t& at) {
+    constexpr std::size_t frame = 12;
+    if (bytes.size() - at < frame) {
+        return std::nullopt;
+    }
+    const std::size_t length = bigEndian(bytes, at);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (length > bytes.size() - at - frame || !isChunkType(type)) {
+        return std::nullopt;
+    }
+    const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+    const bool sound = libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) ==
+                       bigEndian(bytes, at + 8 + length);
+    at += frame + length;
+    return FileChunk{type, typeAndData.substr(4), sound};
+}
+
+/// What the reader needs of the chunks, once IEND has come.
+std::optional<Chunks> finished(const Header& header, std::string& compressed,
+                               std::string_view restarts) {
+    const auto height = static_cast<std::size_t>(header.height);
+    const std::size_t inflatedSize =
+        (static_cast<std::size_t>(header.width * header.channels) + 1) * height;
+    if (!isPlainZlibHeader(compressed, inflatedSize)) {
+        return std::nullopt;
+    }
+    std::vector<Restart> points = readRestarts(restarts, height);
+    if (!points.empty() && points.back().offset >= compressed.size()) {
+        points.clear();
+    }
+    return Chunks{header, std::move(compressed), std::move(points)};
+}
+
 /// The header and the compressed pixels, or nothing if the file is broken as libpng sees it, or
 /// holds anything that would change how the pixels are read, such as a palette or a transparent
 /// colour. Like libpng, it passes over an ancillary chunk whose CRC is wrong, restarts included.
@@ -143,56 +184,32 @@ std::optional<Chunks> readChunks(std::string_view bytes) {
     std::string_view restarts;
     std::string_view previous;
     bool idatsEnded = false;
-    for (std::size_t at = signature.size(); at + 12 <= bytes.size();) {
-        const std::size_t length = bigEndian(bytes, at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12 || !isChunkType(type)) {
-            return std::nullopt;
-        }
-        const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
-        const std::string_view data = typeAndData.substr(4);
-        const bool sound =
-            libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) ==
-            bigEndian(bytes, at + 8 + length);
-        at += 12 + length;
-        if (!sound && isCritical(type)) {
-            return std::nullopt;
-        }
-        if (!header && type != "IHDR") {
-            // libpng wants the header first, whatever the chunk.
+    std::size_t at = signature.size();
+    while (const std::optional<FileChunk> chunk = chunkAt(bytes, at)) {
+        const std::string_view type = chunk->type;
+        // libpng wants the header first, whatever the chunk.
+        if ((!chunk->sound && isCritical(type)) || (!header && type != "IHDR")) {
             return std::nullopt;
         }
         idatsEnded = idatsEnded || (previous == "IDAT" && type != "IDAT");
         previous = type;
-        if (!sound) {
+        if (!chunk->sound) {
             continue;
         }
         if (type == "IHDR") {
-            header = !header && length == headerLength ? plainHeader(data) : std::nullopt;
-            if (!header) {
-                return std::nullopt;
-            }
-        } else if (type == "IDAT") {
-            if (idatsEnded) {
-                return std::nullopt;
-            }
-            compressed.append(data);
-        } else if (type == restartsChunk) {
-            restarts = data;
+            header = !header && chunk->data.size() == headerLength ? plainHeader(chunk->data)
+                                                                   : std::nullopt;
         } else if (type == "IEND") {
-            const auto height = static_cast<std::size_t>(header->height);
-            const std::size_t inflatedSize =
-                (static_cast<std::size_t>(header->width * header->channels) + 1) * height;
-            if (!isPlainZlibHeader(compressed, inflatedSize)) {
-                return std::nullopt;
-            }
-            std::vector<Restart> points = readRestarts(restarts, height);
-            if (!points.empty() && points.back().offset >= compressed.size()) {
-                points.clear();
-            }
-            return Chunks{*header, std::move(compressed), std::move(points)};
+            return finished(*header, compressed, restarts);
+        } else if (type == restartsChunk) {
+            restarts = chunk->data;
+        } else if (type == "IDAT" && !idatsEnded) {
+            compressed.append(chunk->data);
         } else if (type == "tRNS" || isCritical(type)) {
-            // A critical chunk other than the above, or a colour key.
+            // IDAT out of place, a critical chunk other than the above, or a colour key.
+            return std::nullopt;
+        }
+        if (!header) {
             return std::nullopt;
         }
     }
