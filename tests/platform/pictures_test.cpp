@@ -1,4 +1,5 @@
 #include "harness/temp_folder.hpp"
+#include "platform/graphics/picture_workers.hpp"
 #include "platform/graphics/pictures.hpp"
 #include "platform/graphics/png_reader.hpp"
 #include "support/files.hpp"
@@ -9,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace flourfling {
 namespace {
@@ -75,7 +78,8 @@ TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
 /// A small PNG file written here, so that every row filter and kind of pixel can be chosen.
 struct PngFile {
     int channels = 4;
-    bool withColourKey = false;
+    /// For RGB, the colour that stands for a transparent pixel.
+    std::optional<std::uint32_t> colourKey;
     std::vector<std::uint32_t> argb;
     /// Rows from which the pixels can be inflated with no history, listed as the art export does.
     std::vector<int> restarts;
@@ -92,8 +96,11 @@ struct PngFile {
         header += {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
         std::string file("\x89PNG\r\n\x1a\n", 8);
         file += chunk("IHDR", header);
-        if (withColourKey) {
-            file += chunk("tRNS", std::string(6, '\0'));
+        if (colourKey) {
+            // Each channel as 16 bits.
+            file += chunk("tRNS", std::string{0, static_cast<char>(*colourKey >> 16), 0,
+                                              static_cast<char>(*colourKey >> 8), 0,
+                                              static_cast<char>(*colourKey)});
         }
         const auto [stream, offsets] = zlibStored(filteredRows());
         if (!restarts.empty()) {
@@ -107,7 +114,6 @@ struct PngFile {
         return file + chunk("IDAT", stream) + chunk("IEND", "");
     }
 
-private:
     static std::string bigEndian(std::uint32_t value) {
         return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
                 static_cast<char>(value >> 8), static_cast<char>(value)};
@@ -129,9 +135,14 @@ private:
         return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc(body));
     }
 
+    /// The rows take the five filters in turn: none, sub, up, average and Paeth.
+    [[nodiscard]] std::string filteredRows() const;
+
+private:
     /// Deflate's stored blocks, one for each stretch between restarts: no compression, which keeps
-    /// the writer short, and each block starts with no history. Also gives where each restart's
-    /// block starts in the stream.
+    /// the writer short, and each block starts with no history. Each stretch but the last ends with
+    /// the empty stored block of a full flush. Also gives where each restart's block starts in the
+    /// stream.
     [[nodiscard]] std::pair<std::string, std::vector<std::size_t>>
     zlibStored(std::string_view data) const {
         std::uint32_t low = 1;
@@ -159,48 +170,50 @@ private:
                     static_cast<char>(size >> 8), static_cast<char>(inverse),
                     static_cast<char>(inverse >> 8)};
             out += block;
+            if (i + 2 < starts.size()) {
+                out += {0, 0, 0, '\xFF', '\xFF'};
+            }
         }
         return {out + bigEndian(high << 16 | low), offsets};
     }
+};
 
-    /// The rows take the five filters in turn: none, sub, up, average and Paeth.
-    [[nodiscard]] std::string filteredRows() const {
-        const auto byteAt = [&](int x, int y, int channel) -> int {
-            if (x < 0 || y < 0) {
-                return 0;
-            }
-            const std::uint32_t pixel =
-                argb[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-            constexpr std::array shifts{16, 8, 0, 24};
-            return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
-        };
-        const auto paeth = [](int left, int up, int upLeft) {
-            const int guess = left + up - upLeft;
-            const int toLeft = std::abs(guess - left);
-            const int toUp = std::abs(guess - up);
-            const int toUpLeft = std::abs(guess - upLeft);
-            return toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
-        };
-        std::string rows;
-        for (int y = 0; y < height; ++y) {
-            const bool standsAlone =
-                restartRowsStandAlone && std::ranges::find(restarts, y) != restarts.end();
-            const int filter = standsAlone ? 1 : y % 5;
-            rows += static_cast<char>(filter);
-            for (int x = 0; x < width; ++x) {
-                for (int channel = 0; channel < channels; ++channel) {
-                    const int left = byteAt(x - 1, y, channel);
-                    const int up = byteAt(x, y - 1, channel);
-                    const std::array predictions{0, left, up, (left + up) / 2,
-                                                 paeth(left, up, byteAt(x - 1, y - 1, channel))};
-                    rows += static_cast<char>(byteAt(x, y, channel) -
-                                              predictions[static_cast<std::size_t>(filter)]);
-                }
+std::string PngFile::filteredRows() const {
+    const auto byteAt = [&](int x, int y, int channel) -> int {
+        if (x < 0 || y < 0) {
+            return 0;
+        }
+        const std::uint32_t pixel =
+            argb[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
+        constexpr std::array shifts{16, 8, 0, 24};
+        return static_cast<int>(pixel >> shifts[static_cast<std::size_t>(channel)] & 0xFF);
+    };
+    const auto paeth = [](int left, int up, int upLeft) {
+        const int guess = left + up - upLeft;
+        const int toLeft = std::abs(guess - left);
+        const int toUp = std::abs(guess - up);
+        const int toUpLeft = std::abs(guess - upLeft);
+        return toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft;
+    };
+    std::string rows;
+    for (int y = 0; y < height; ++y) {
+        const bool standsAlone =
+            restartRowsStandAlone && std::ranges::find(restarts, y) != restarts.end();
+        const int filter = standsAlone ? 1 : y % 5;
+        rows += static_cast<char>(filter);
+        for (int x = 0; x < width; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const int left = byteAt(x - 1, y, channel);
+                const int up = byteAt(x, y - 1, channel);
+                const std::array predictions{0, left, up, (left + up) / 2,
+                                             paeth(left, up, byteAt(x - 1, y - 1, channel))};
+                rows += static_cast<char>(byteAt(x, y, channel) -
+                                          predictions[static_cast<std::size_t>(filter)]);
             }
         }
-        return rows;
     }
-};
+    return rows;
+}
 
 /// Small values, so that Paeth's guesses often tie.
 std::vector<std::uint32_t> variedPixels() {
@@ -223,25 +236,35 @@ std::vector<std::uint32_t> withAlpha(std::uint32_t alpha) {
 
 TEST(PicturesTest, EveryRowFilterAndKindOfPngIsDecodedExactly) {
     const std::vector<std::uint32_t> varied = variedPixels();
+    // Every seventh pixel has the colour that the key makes transparent, and no other has.
+    constexpr std::uint32_t key = 0x00AB'CDEF;
+    std::vector<std::uint32_t> withKey = withAlpha(0xFF);
+    std::vector<std::uint32_t> keyed = withKey;
+    for (std::size_t i = 0; i < withKey.size(); i += 7) {
+        withKey[i] = 0xFF00'0000 | key;
+        keyed[i] = key;
+    }
     struct Case {
         std::string_view kind;
         PngFile png;
         bool opaque;
+        std::vector<std::uint32_t> argb;
     };
     const std::vector<Case> cases = {
-        {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true},
-        {"RGBA", {.argb = varied}, false},
-        {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true},
+        {"RGB", {.channels = 3, .argb = withAlpha(0xFF)}, true, withAlpha(0xFF)},
+        {"RGBA", {.argb = varied}, false, varied},
+        {"RGBA, all opaque", {.argb = withAlpha(0xFF)}, true, withAlpha(0xFF)},
         {"RGB with a colour key, which SDL_image reads",
-         {.channels = 3, .withColourKey = true, .argb = withAlpha(0xFF)},
-         true},
+         {.channels = 3, .colourKey = key, .argb = withKey},
+         false,
+         keyed},
     };
-    for (const auto& [kind, png, opaque] : cases) {
+    for (const auto& [kind, png, opaque, argb] : cases) {
         const TempFolder folder;
         writeFile(folder.path() / "assets/made.png", png.bytes());
         writeFile(folder.path() / "assets/made@2x.png", png.bytes());
         const Resources resources(folder.path());
-        EXPECT_EQ(readPixels(resources, "assets/made.png").argb, png.argb) << kind;
+        EXPECT_EQ(readPixels(resources, "assets/made.png").argb, argb) << kind;
 
         const Renderer renderer({1280, 720});
         Pictures pictures(resources, renderer);
@@ -294,6 +317,165 @@ TEST(PicturesTest, RestartsAreDecodedAcrossCoresAndRestartsThatLieInOneGo) {
                   },
                   opaque),
               PngDecoding::notPlain);
+}
+
+/// A file's chunks, each its type and data, to be put together again with a fault.
+struct Chunk {
+    std::string type;
+    std::string data;
+    bool wrongCrc = false;
+};
+
+std::vector<Chunk> chunksOf(std::string_view png) {
+    std::vector<Chunk> chunks;
+    for (std::size_t at = 8; at < png.size();) {
+        std::uint32_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            length = length << 8 | static_cast<unsigned char>(png[at + i]);
+        }
+        chunks.push_back(
+            {std::string(png.substr(at + 4, 4)), std::string(png.substr(at + 8, length))});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+std::string fileOf(const std::vector<Chunk>& chunks) {
+    std::string file("\x89PNG\r\n\x1a\n", 8);
+    for (const Chunk& chunk : chunks) {
+        std::string bytes = PngFile::chunk(chunk.type, chunk.data);
+        bytes.back() = static_cast<char>(bytes.back() ^ (chunk.wrongCrc ? 1 : 0));
+        file += bytes;
+    }
+    return file;
+}
+
+Chunk& chunkOf(std::vector<Chunk>& chunks, std::string_view type) {
+    return *std::ranges::find(chunks, type, &Chunk::type);
+}
+
+/// A zlib header with its check made good again.
+void setZlibHeader(std::string& stream, int method, int flags) {
+    stream[0] = static_cast<char>(method);
+    stream[1] = static_cast<char>(flags + (31 - (method * 256 + flags) % 31) % 31);
+}
+
+/// The first stretch ends two bytes before the end of a final stored block, which the two bytes
+/// appended to make a stretch a stream of its own would complete, were they not checked for. Read
+/// in one go, the block takes two bytes of the next stretch and the stream ends with the pixels
+/// cut short.
+void endFirstStretchInFinalBlock(std::vector<Chunk>& chunks, const PngFile& png) {
+    constexpr std::size_t restartRow = 5;
+    std::string rows = png.filteredRows();
+    const std::size_t firstLength = rows.size() / PngFile::height * restartRow;
+    rows[firstLength - 2] = 0x03;
+    rows[firstLength - 1] = 0x00;
+    const auto storedHeader = [](bool final, std::size_t length) {
+        const auto size = static_cast<std::uint16_t>(length);
+        const auto inverse = static_cast<std::uint16_t>(~size);
+        return std::string{static_cast<char>(final ? 1 : 0), static_cast<char>(size),
+                           static_cast<char>(size >> 8), static_cast<char>(inverse),
+                           static_cast<char>(inverse >> 8)};
+    };
+    std::string stream{0x78, 0x01};
+    stream += storedHeader(true, firstLength) + rows.substr(0, firstLength - 2);
+    const std::size_t restart = stream.size();
+    stream += storedHeader(true, rows.size() - firstLength) + rows.substr(firstLength);
+    std::uint32_t low = 1;
+    std::uint32_t high = 0;
+    for (const char byte : rows) {
+        low = (low + static_cast<unsigned char>(byte)) % 65521;
+        high = (high + low) % 65521;
+    }
+    chunkOf(chunks, "IDAT").data = stream + PngFile::bigEndian(high << 16 | low);
+    chunkOf(chunks, "flRS").data =
+        PngFile::bigEndian(restartRow) + PngFile::bigEndian(static_cast<std::uint32_t>(restart));
+}
+
+TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
+    const PngFile png{.channels = 3, .argb = withAlpha(0xFF), .restarts = {5}};
+    const std::vector<Chunk> sound = chunksOf(png.bytes());
+    const Chunk text{.type = "tEXt", .data = std::string("Title\0Flour", 11)};
+    struct Case {
+        std::string_view fault;
+        std::function<void(std::vector<Chunk>&)> make;
+        /// What the reader does with it.
+        PngDecoding decoding;
+        /// Whether libpng takes it, as it does whatever the reader decodes.
+        bool taken = decoding != PngDecoding::notPlain;
+    };
+    const auto idat = [](std::vector<Chunk>& chunks) -> std::string& {
+        return chunkOf(chunks, "IDAT").data;
+    };
+    const std::vector<Case> cases{
+        {"none", [](auto&) {}, PngDecoding::acrossCores},
+        {"a wrong CRC in an ancillary chunk, which libpng passes over",
+         [&](auto& chunks) {
+             chunks.insert(chunks.begin() + 1, text);
+             chunks[1].wrongCrc = true;
+         },
+         PngDecoding::acrossCores},
+        {"a wrong CRC in the restart points, which are passed over",
+         [](auto& chunks) { chunkOf(chunks, "flRS").wrongCrc = true; }, PngDecoding::inOneGo},
+        {"a wrong CRC in IHDR", [](auto& chunks) { chunks[0].wrongCrc = true; },
+         PngDecoding::notPlain},
+        {"a wrong CRC in IDAT", [](auto& chunks) { chunkOf(chunks, "IDAT").wrongCrc = true; },
+         PngDecoding::notPlain},
+        {"IDAT before IHDR", [](auto& chunks) { std::swap(chunks[0], chunks[2]); },
+         PngDecoding::notPlain},
+        {"a second IHDR", [](auto& chunks) { chunks.insert(chunks.begin() + 1, chunks[0]); },
+         PngDecoding::notPlain},
+        {"IDATs split by another chunk",
+         [&](auto& chunks) {
+             const auto at = std::ranges::find(chunks, "IDAT", &Chunk::type);
+             Chunk rest = *at;
+             rest.data.erase(0, 100);
+             at->data.resize(100);
+             chunks.insert(chunks.insert(at + 1, text) + 1, rest);
+         },
+         PngDecoding::notPlain},
+        {"a zlib window of 2^17 bytes", [&](auto& chunks) { setZlibHeader(idat(chunks), 0x98, 0); },
+         PngDecoding::notPlain},
+        {"a zlib window smaller than the pixels, left to libpng to see whether a match outreaches "
+         "it",
+         [&](auto& chunks) { setZlibHeader(idat(chunks), 0x08, 0); }, PngDecoding::notPlain, true},
+        {"a preset zlib dictionary", [&](auto& chunks) { setZlibHeader(idat(chunks), 0x78, 0x20); },
+         PngDecoding::notPlain},
+        {"a wrong zlib check", [&](auto& chunks) { idat(chunks)[1] ^= 1; }, PngDecoding::notPlain},
+        {"pixels cut short", [&](auto& chunks) { idat(chunks).resize(idat(chunks).size() / 2); },
+         PngDecoding::notPlain},
+        {"a stretch that ends inside a final stored block",
+         [&](auto& chunks) { endFirstStretchInFinalBlock(chunks, png); }, PngDecoding::notPlain},
+    };
+    for (const auto& [fault, make, decoding, taken] : cases) {
+        std::vector<Chunk> chunks = sound;
+        make(chunks);
+        const std::string file = fileOf(chunks);
+        std::vector<std::uint32_t> argb(png.argb.size());
+        const PixelsFor into = [&](PixelSize size) {
+            return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+        };
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(file, into, opaque), decoding) << fault;
+        try {
+            decodePixels("made.png", file, into);
+            EXPECT_TRUE(taken) << "taken: " << fault;
+            EXPECT_EQ(argb, png.argb) << fault;
+        } catch (const Error& error) {
+            EXPECT_FALSE(taken) << "refused: " << fault;
+            EXPECT_THAT(error.what(), HasSubstr("made.png")) << fault;
+        }
+    }
+
+    // Cut off anywhere, a file is the reader's no longer.
+    const std::string whole = png.bytes();
+    for (std::size_t length = 0; length < whole.size(); length += 7) {
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(
+                      whole.substr(0, length), [](PixelSize) { return ArgbPixels{}; }, opaque),
+                  PngDecoding::notPlain)
+            << length;
+    }
 }
 
 } // namespace

@@ -44,6 +44,22 @@ std::optional<PixelSize> pngSize(std::string_view bytes) {
                      static_cast<int>(bigEndian(bytes, pngWidthAt + 4, 4))};
 }
 
+/// Whether a tRNS chunk comes before the pixels, which for RGB is a colour that stands for none.
+bool hasColourKey(std::string_view png) {
+    constexpr std::size_t chunkFrame = 12;
+    for (std::size_t at = pngSignature.size(); at + chunkFrame <= png.size();
+         at += chunkFrame + bigEndian(png, at, 4)) {
+        const std::string_view type = png.substr(at + 4, 4);
+        if (type == "tRNS") {
+            return true;
+        }
+        if (type == "IDAT") {
+            return false;
+        }
+    }
+    return false;
+}
+
 /// A start-of-frame marker, which holds the size; the other markers from C0 to CF are tables.
 bool isFrameStart(std::uint8_t marker) {
     constexpr std::uint8_t huffmanTable = 0xC4;
@@ -115,7 +131,7 @@ std::optional<PixelSize> sizeInHeader(std::string_view bytes) {
 bool mayBeTransparent(std::string_view bytes) {
     if (bytes.starts_with(pngSignature)) {
         return bytes.size() <= pngColourAt ||
-               static_cast<std::uint8_t>(bytes[pngColourAt]) != pngRgb;
+               static_cast<std::uint8_t>(bytes[pngColourAt]) != pngRgb || hasColourKey(bytes);
     }
     return !bytes.starts_with(jpegStart);
 }

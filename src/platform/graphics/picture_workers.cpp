@@ -95,7 +95,8 @@ bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor
     const std::string doing = fmt::format("read the picture {}", file);
     auto decoded = owned(
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), doing);
-    if (decoded->format->format == SDL_PIXELFORMAT_RGB24) {
+    // A colour key is left for SDL's converter, which makes its pixels transparent.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGB24 && SDL_HasColorKey(decoded.get()) == 0) {
         return packPixels<3>(*decoded, into({decoded->w, decoded->h}));
     }
     if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {

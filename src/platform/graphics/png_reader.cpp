@@ -2,6 +2,7 @@
 
 #include "platform/core/large_blocks.hpp"
 #include "platform/core/parallel.hpp"
+#include "platform/graphics/deflate_blocks.hpp"
 
 #include <libdeflate.h>
 
@@ -99,8 +100,81 @@ std::vector<Restart> readRestarts(std::string_view data, std::size_t height) {
     return restarts;
 }
 
-/// The header and the compressed pixels, or nothing if the file holds anything that would change
-/// how they are read, such as a palette or a transparent colour.
+/// A chunk's type is four ASCII letters, whose cases carry its properties.
+bool isChunkType(std::string_view type) {
+    return std::ranges::all_of(type, [](char letter) {
+        return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    });
+}
+
+bool isCritical(std::string_view type) {
+    return (type[0] & 0x20) == 0;
+}
+
+/// Deflate, no preset dictionary, a valid check, and a window that libdeflate's, always the
+/// largest, cannot outreach: zlib refuses a match from further back than the header's window, and
+/// libdeflate would not notice. Such a window is only ever chosen for pixels that it holds whole.
+bool isPlainZlibHeader(std::string_view stream, std::size_t inflatedSize) {
+    constexpr unsigned deflateMethod = 8;
+    constexpr unsigned largestWindow = 7;
+    constexpr unsigned windowShift = 8;
+    constexpr unsigned presetDictionary = 0x20;
+    constexpr unsigned checkDivisor = 31;
+    if (stream.size() < zlibHeader) {
+        return false;
+    }
+    const auto method = static_cast<unsigned char>(stream[0]);
+    const auto flags = static_cast<unsigned char>(stream[1]);
+    const unsigned window = method >> 4U;
+    return (method & 0x0FU) == deflateMethod && window <= largestWindow &&
+           (window == largestWindow || inflatedSize <= std::size_t{1} << (window + windowShift)) &&
+           (flags & presetDictionary) == 0 && (method << 8U | flags) % checkDivisor == 0;
+}
+
+/// A chunk as it lies in the file, and whether its CRC holds.
+struct FileChunk {
+    std::string_view type;
+    std::string_view data;
+    bool sound = false;
+};
+
+/// The chunk at `at`, which moves past it; nothing if it runs past the end or has no chunk type.
+std::optional<FileChunk> chunkAt(std::string_view bytes, std::size_t& at) {
+    constexpr std::size_t frame = 12;
+    if (bytes.size() - at < frame) {
+        return std::nullopt;
+    }
+    const std::size_t length = bigEndian(bytes, at);
+    const std::string_view type = bytes.substr(at + 4, 4);
+    if (length > bytes.size() - at - frame || !isChunkType(type)) {
+        return std::nullopt;
+    }
+    const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+    const bool sound = libdeflate_crc32(0, typeAndData.data(), typeAndData.size()) ==
+                       bigEndian(bytes, at + 8 + length);
+    at += frame + length;
+    return FileChunk{type, typeAndData.substr(4), sound};
+}
+
+/// What the reader needs of the chunks, once IEND has come.
+std::optional<Chunks> finished(const Header& header, std::string& compressed,
+                               std::string_view restarts) {
+    const auto height = static_cast<std::size_t>(header.height);
+    const std::size_t inflatedSize =
+        (static_cast<std::size_t>(header.width * header.channels) + 1) * height;
+    if (!isPlainZlibHeader(compressed, inflatedSize)) {
+        return std::nullopt;
+    }
+    std::vector<Restart> points = readRestarts(restarts, height);
+    if (!points.empty() && points.back().offset >= compressed.size()) {
+        points.clear();
+    }
+    return Chunks{header, std::move(compressed), std::move(points)};
+}
+
+/// The header and the compressed pixels, or nothing if the file is broken as libpng sees it, or
+/// holds anything that would change how the pixels are read, such as a palette or a transparent
+/// colour. Like libpng, it passes over an ancillary chunk whose CRC is wrong, restarts included.
 std::optional<Chunks> readChunks(std::string_view bytes) {
     if (!bytes.starts_with(signature)) {
         return std::nullopt;
@@ -108,35 +182,34 @@ std::optional<Chunks> readChunks(std::string_view bytes) {
     std::optional<Header> header;
     std::string compressed;
     std::string_view restarts;
-    for (std::size_t at = signature.size(); at + 12 <= bytes.size();) {
-        const std::size_t length = bigEndian(bytes, at);
-        const std::string_view type = bytes.substr(at + 4, 4);
-        if (length > bytes.size() - at - 12) {
+    std::string_view previous;
+    bool idatsEnded = false;
+    std::size_t at = signature.size();
+    while (const std::optional<FileChunk> chunk = chunkAt(bytes, at)) {
+        const std::string_view type = chunk->type;
+        // libpng wants the header first, whatever the chunk.
+        if ((!chunk->sound && isCritical(type)) || (!header && type != "IHDR")) {
             return std::nullopt;
         }
-        const std::string_view data = bytes.substr(at + 8, length);
-        at += 12 + length;
+        idatsEnded = idatsEnded || (previous == "IDAT" && type != "IDAT");
+        previous = type;
+        if (!chunk->sound) {
+            continue;
+        }
         if (type == "IHDR") {
-            header = length == headerLength ? plainHeader(data) : std::nullopt;
-            if (!header) {
-                return std::nullopt;
-            }
-        } else if (type == "IDAT") {
-            compressed.append(data);
-        } else if (type == restartsChunk) {
-            restarts = data;
+            header = !header && chunk->data.size() == headerLength ? plainHeader(chunk->data)
+                                                                   : std::nullopt;
         } else if (type == "IEND") {
-            if (!header) {
-                return std::nullopt;
-            }
-            std::vector<Restart> points =
-                readRestarts(restarts, static_cast<std::size_t>(header->height));
-            if (!points.empty() && points.back().offset >= compressed.size()) {
-                points.clear();
-            }
-            return Chunks{*header, std::move(compressed), std::move(points)};
-        } else if (type == "tRNS" || (type[0] & 0x20) == 0) {
-            // A critical chunk other than the above, or a colour key.
+            return finished(*header, compressed, restarts);
+        } else if (type == restartsChunk) {
+            restarts = chunk->data;
+        } else if (type == "IDAT" && !idatsEnded) {
+            compressed.append(chunk->data);
+        } else if (type == "tRNS" || isCritical(type)) {
+            // IDAT out of place, a critical chunk other than the above, or a colour key.
+            return std::nullopt;
+        }
+        if (!header) {
             return std::nullopt;
         }
     }
@@ -307,33 +380,17 @@ std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t s
     return static_cast<std::uint32_t>(sums << 16 | sum);
 }
 
-/// A zlib header that a plain inflate can follow: deflate, no preset dictionary, a valid check.
-bool isPlainZlibHeader(std::string_view stream) {
-    constexpr unsigned deflateMethod = 8;
-    constexpr unsigned presetDictionary = 0x20;
-    constexpr unsigned checkDivisor = 31;
-    if (stream.size() < 2) {
-        return false;
-    }
-    const auto method = static_cast<unsigned char>(stream[0]);
-    const auto flags = static_cast<unsigned char>(stream[1]);
-    return (method & 0x0F) == deflateMethod && (flags & presetDictionary) == 0 &&
-           (method << 8 | flags) % checkDivisor == 0;
-}
-
 /// Each stretch between restarts inflated and unfiltered on a core of its own, for the largest
 /// backdrops, which would hold a scene change up on one core. The stream's checksum is made from
 /// the stretches' own.
 std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& target) {
     constexpr std::size_t adlerLength = 4;
     // An empty final block: after the empty stored block that a full flush leaves, it makes a
-    // stretch a whole stream of its own.
+    // stretch a whole stream of its own. Each stretch but the last is first seen to end with that
+    // flush, or the final block could be read as the end of one of the stretch's own.
     constexpr std::array<char, 2> finalBlock{0x03, 0x00};
 
     const std::string_view stream = chunks.compressed;
-    if (!isPlainZlibHeader(stream)) {
-        return std::nullopt;
-    }
     std::vector<Restart> starts{{0, zlibHeader}};
     starts.insert(starts.end(), chunks.restarts.begin(), chunks.restarts.end());
     const auto height = static_cast<std::size_t>(chunks.header.height);
@@ -357,6 +414,9 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         stretch.length = rows * rowBytes;
         // Its compressed bytes after its pixels, to be followed by the final block.
         const std::size_t compressedLength = end - starts[at].offset;
+        if (!isLast && !endsAtFullFlush(stream.substr(starts[at].offset, compressedLength))) {
+            return;
+        }
         const Scratch scratch(stretch.length + compressedLength + finalBlock.size());
         auto* const filtered = reinterpret_cast<std::uint8_t*>(scratch.bytes().data());
         char* const compressed = reinterpret_cast<char*>(filtered + stretch.length);
