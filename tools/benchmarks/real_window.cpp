@@ -53,8 +53,7 @@ void stillMenu(benchmark::State& state) {
     }
     state.SetLabel(pathName(running.window.renderer(), path));
 }
-BENCHMARK(stillMenu)->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1)
-    -> Unit(benchmark::kSecond);
+BENCHMARK(stillMenu)->Apply(onEachPath)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Each scene is asked for with nothing of it loaded yet; the time runs to its first frame.
 void slowestSceneChange(benchmark::State& state) {
@@ -91,8 +90,10 @@ void slowestSceneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(slowestSceneChange)
-    ->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1) -> UseManualTime()
-        -> Unit(benchmark::kMillisecond);
+    ->Apply(onEachPath)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 double secondsToShow(TimedWindow& running) {
     DrawList frame;
@@ -125,8 +126,7 @@ void drawingInTheWindow(benchmark::State& state) {
         state.counters["ratio"] = level / picture;
     }
 }
-BENCHMARK(drawingInTheWindow)
-    ->Apply([](auto* run) { onEachPath(run, {36}); }) -> Iterations(1) -> Unit(benchmark::kSecond);
+BENCHMARK(drawingInTheWindow)->Apply(onEachPathWith<36>)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A frame is late if it comes half a step or more after it was due.
 /// The cores kept busy are the game's, all of its threads, and the X server's.
@@ -152,11 +152,7 @@ void frameRateInLevel(benchmark::State& state) {
         state.counters["cores_x"] = busy.server();
     }
 }
-BENCHMARK(frameRateInLevel)
-    ->Apply([](auto* run) {
-        onEachPath(run, {22});
-        onEachPath(run, {36});
-    }) -> Iterations(1) -> Unit(benchmark::kSecond);
+BENCHMARK(frameRateInLevel)->Apply(onEachPathWith<22, 36>)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace flourfling

@@ -45,8 +45,7 @@ void largestSplash(benchmark::State& state) {
     }
     state.SetLabel(pathName(running.window.renderer(), path));
 }
-BENCHMARK(largestSplash)
-    ->Apply([](auto* run) { onEachPath(run, {}); }) -> Iterations(1) -> Unit(benchmark::kSecond);
+BENCHMARK(largestSplash)->Apply(onEachPath)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace flourfling

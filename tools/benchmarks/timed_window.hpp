@@ -30,13 +30,21 @@ inline std::string pathName(const Renderer& renderer, DrawingPath path) {
     return path == DrawingPath::chosen ? "chosen, " + renderer.name() : renderer.name();
 }
 
-/// Each drawing path, as the last argument after `arguments`.
-inline void onEachPath(benchmark::internal::Benchmark* benchmark,
-                       const std::vector<std::int64_t>& arguments) {
+/// Runs a benchmark once on each drawing path, given as its argument.
+inline void onEachPath(benchmark::internal::Benchmark* benchmark) {
     for (std::size_t path = 0; path < drawingPaths.size(); ++path) {
-        std::vector<std::int64_t> all = arguments;
-        all.push_back(static_cast<std::int64_t>(path));
-        benchmark->Args(all);
+        benchmark->Arg(static_cast<std::int64_t>(path));
+    }
+}
+
+/// Runs a benchmark once for each of `Arguments` on each drawing path, given as its second
+/// argument.
+template <std::int64_t... Arguments>
+void onEachPathWith(benchmark::internal::Benchmark* benchmark) {
+    for (const std::int64_t argument : {Arguments...}) {
+        for (std::size_t path = 0; path < drawingPaths.size(); ++path) {
+            benchmark->Args({argument, static_cast<std::int64_t>(path)});
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 #include "platform/graphics/png_reader.hpp"
 
-#include "platform/core/large_blocks.hpp"
 #include "platform/core/parallel.hpp"
 #include "platform/graphics/deflate_blocks.hpp"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,29 @@ constexpr int alphaShift = 24;
 constexpr std::uint32_t channelMax = 0xFF;
 
 enum class Filter : std::uint8_t { none, sub, up, average, paeth };
+
+/// Memory for a stretch being decoded, straight from the system: it goes back whole, rather than
+/// lingering in the heap of whichever thread of the pool used it.
+class Scratch {
+public:
+    explicit Scratch(std::size_t size) : size_(std::max<std::size_t>(size, 1)) {
+        void* const mapped =
+            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        block_ = static_cast<std::byte*>(mapped);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { munmap(block_, size_); }
+
+    [[nodiscard]] std::span<std::byte> bytes() const { return {block_, size_}; }
+
+private:
+    std::size_t size_;
+    std::byte* block_;
+};
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
