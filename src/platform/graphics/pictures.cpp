@@ -1,6 +1,7 @@
 #include "platform/graphics/pictures.hpp"
 
 #include "platform/core/file_formats.hpp"
+#include "platform/core/malloc_settings.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/picture_workers.hpp"
 
@@ -19,6 +20,8 @@ constexpr std::int64_t cacheBudgetPixels(int density) {
     return density == 1 ? 10'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
+/// The largest kitchen's textures and the pictures being decoded for them, from the double set.
+constexpr std::size_t firstScenesMemory = std::size_t{160} << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -99,7 +102,11 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
-      workers_(std::make_unique<PictureWorkers>()) {}
+      workers_(std::make_unique<PictureWorkers>()) {
+    if (density() == 2) {
+        mapInAhead(firstScenesMemory);
+    }
+}
 
 Pictures::~Pictures() = default;
 
