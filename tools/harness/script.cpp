@@ -63,39 +63,40 @@ private:
     std::istringstream input_;
 };
 
-void expect(HeadlessGame& game, Words& words) {
+void expect(Player& player, Words& words) {
     const std::string what = words.word();
     if (what == "scene") {
-        game.expectScene(words.rest("the scene's name"));
+        player.expectScene(words.rest("the scene's name"));
     } else if (what == "overlay") {
-        game.expectOverlay(words.rest("the overlay's name"));
+        player.expectOverlay(words.rest("the overlay's name"));
     } else {
         throw Error(R"(expected "scene" or "overlay")");
     }
 }
 
-std::string answer(HeadlessGame& game, const std::string& command, Words& words) {
+std::string answer(Player& player, const Screenshot& screenshot, const std::string& command,
+                   Words& words) {
     const std::map<std::string, void (Player::*)(Vec2)> touches{{"down", &Player::down},
                                                                 {"move", &Player::move},
                                                                 {"up", &Player::up},
                                                                 {"tap", &Player::tap}};
 
     if (const auto touch = touches.find(command); touch != touches.end()) {
-        (game.*touch->second)(words.point());
+        (player.*touch->second)(words.point());
     } else if (command == "wait") {
-        game.wait(words.time());
+        player.wait(words.time());
     } else if (command == "back") {
         words.end();
-        game.back();
+        player.back();
     } else if (command == "press") {
-        game.press(words.rest("the button's label"));
+        player.press(words.rest("the button's label"));
     } else if (command == "expect") {
-        expect(game, words);
+        expect(player, words);
     } else if (command == "screenshot") {
-        game.screenshot(words.rest("the file's name"));
+        screenshot(words.rest("the file's name"));
     } else if (command == "state") {
         words.end();
-        return describeState(game.platform()).dump();
+        return describeState(player.platform()).dump();
     } else {
         throw Error("there is no command \"{}\"", command);
     }
@@ -104,23 +105,29 @@ std::string answer(HeadlessGame& game, const std::string& command, Words& words)
 
 } // namespace
 
-void runScript(HeadlessGame& game, std::istream& script, std::ostream& answers) {
+void runScript(Player& player, const Screenshot& screenshot, std::istream& script,
+               std::ostream& answers) {
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;
         Words words(line);
         if (const std::string command = words.word(); !command.empty()) {
             try {
-                answers << answer(game, command, words) << '\n' << std::flush;
+                answers << answer(player, screenshot, command, words) << '\n' << std::flush;
             } catch (const Error& fault) {
                 throw Error("line {}: {}", lineNumber, fault.what());
             }
         }
-        if (game.platform().isExitRequested()) {
+        if (player.platform().isExitRequested()) {
             logLine("The game exited at line {}", lineNumber);
             return;
         }
     }
+}
+
+void runScript(HeadlessGame& game, std::istream& script, std::ostream& answers) {
+    runScript(
+        game, [&](const std::filesystem::path& file) { game.screenshot(file); }, script, answers);
 }
 
 } // namespace flourfling
