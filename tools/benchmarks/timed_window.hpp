@@ -19,15 +19,15 @@ namespace flourfling {
 
 /// The benchmarks that take a drawing path take it as their last argument, so that the path that
 /// the game does not choose is measured beside it, and the choice stays proved.
-inline constexpr std::array drawingPaths{DrawingPath::chosen, DrawingPath::software};
+inline constexpr std::array drawingPaths{DrawingPath::software, DrawingPath::openGl};
 
 inline DrawingPath drawingPathOf(const benchmark::State& state, int argument) {
     return drawingPaths.at(static_cast<std::size_t>(state.range(argument)));
 }
 
-/// As "chosen, opengles2" or "software".
+/// As "opengles2, the game's choice" or "software".
 inline std::string pathName(const Renderer& renderer, DrawingPath path) {
-    return path == DrawingPath::chosen ? "chosen, " + renderer.name() : renderer.name();
+    return path == chooseDrawingPath() ? renderer.name() + ", the game's choice" : renderer.name();
 }
 
 /// Runs a benchmark once on each drawing path, given as its argument.

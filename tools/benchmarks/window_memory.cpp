@@ -31,7 +31,7 @@ constexpr int stepsPerFrame = 15;
 
 /// The names that the benchmark's rows are given.
 std::string_view nameOf(DrawingPath path) {
-    return path == DrawingPath::chosen ? "chosen" : "software";
+    return path == DrawingPath::openGl ? "openGl" : "software";
 }
 
 /// All the recorded wins in a row, in the order that `cat level*.txt` gives them.
@@ -146,7 +146,7 @@ void peakMemoryInTheWindow(benchmark::State& state, DrawingPath path) {
         state.SetLabel(drawnWith);
     }
 }
-BENCHMARK_CAPTURE(peakMemoryInTheWindow, chosen, DrawingPath::chosen)
+BENCHMARK_CAPTURE(peakMemoryInTheWindow, openGl, DrawingPath::openGl)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(peakMemoryInTheWindow, software, DrawingPath::software)

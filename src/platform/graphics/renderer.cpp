@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace flourfling {
 namespace {
 
-constexpr std::string_view emulatedDriver = "opengles2";
+constexpr std::string_view openGlDriver = "opengles2";
+
+/// Software keeps 60 frames a second on time at 1280 × 720 on a third of a core, where emulated
+/// OpenGL ES takes two, but above that it falls behind: at 1920 × 1080 a busy kitchen gets 40.
+/// This is as far as the single set of pictures goes, at 1.1 pixels to the point.
+constexpr std::int64_t mostPixelsInSoftware = 1280 * 720 * 121 / 100;
 
 /// Without one, OpenGL is emulated on the CPU.
 bool hasGpu() {
@@ -34,23 +40,36 @@ int driverIndex(std::string_view name) {
     return -1;
 }
 
-SDL_Renderer* makeEmulatedRenderer(SDL_Window& window) {
+SDL_Renderer* makeOpenGlRenderer(SDL_Window& window) {
     // Someone who names a driver gets it.
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
         return SDL_CreateRenderer(&window, -1, 0);
     }
     // OpenGL ES takes SDL's pixel layout as it is and swaps the channels as it draws, where
     // desktop OpenGL converts each picture as it is uploaded: 10 ms more for the wall.
-    const int index = driverIndex(emulatedDriver);
+    const int index = driverIndex(openGlDriver);
     return index < 0 ? nullptr : SDL_CreateRenderer(&window, index, 0);
+}
+
+/// The most pixels that any display has, and so any window can have, maximised or full-screen.
+std::int64_t largestDisplayPixels() {
+    std::int64_t largest = 0;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(display, &bounds) == 0) {
+            largest = std::max(largest, std::int64_t{bounds.w} * bounds.h);
+        }
+    }
+    return largest;
 }
 
 Sdl<SDL_Renderer> makeWindowRenderer(SDL_Window& window, DrawingPath path) {
     SDL_Renderer* renderer = nullptr;
-    if (path == DrawingPath::chosen) {
-        renderer = hasGpu() ? SDL_CreateRenderer(
-                                  &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                            : makeEmulatedRenderer(window);
+    if (path == DrawingPath::chosen && hasGpu()) {
+        renderer =
+            SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    } else if (path == DrawingPath::openGl ||
+               (path == DrawingPath::chosen && chooseDrawingPath() == DrawingPath::openGl)) {
+        renderer = makeOpenGlRenderer(window);
     }
     if (renderer == nullptr) {
         // Else SDL would show the software frame through an emulated OpenGL texture of its own.
@@ -67,6 +86,11 @@ bool drawsInSoftware(SDL_Renderer& renderer) {
 }
 
 } // namespace
+
+DrawingPath chooseDrawingPath() {
+    return hasGpu() || largestDisplayPixels() > mostPixelsInSoftware ? DrawingPath::openGl
+                                                                     : DrawingPath::software;
+}
 
 Renderer::Renderer(PixelSize size)
     : offscreen_(makeSurface(size.width, size.height, SDL_PIXELFORMAT_XRGB8888)),

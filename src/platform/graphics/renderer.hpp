@@ -12,13 +12,19 @@ namespace flourfling {
 
 /// How a window draws its frames.
 enum class DrawingPath {
-    /// The GPU where there is one. Without, OpenGL ES emulated on every core, which keeps 60
-    /// frames a second at any size where SDL's software drawing falls behind above 1280 × 720;
-    /// SDL's software drawing where neither can be had.
+    /// The GPU where there is one. Without, SDL's software drawing where no display is larger than
+    /// 1280 × 720 by much, and OpenGL ES emulated on the CPU on a larger one, since software falls
+    /// behind there; software also where OpenGL ES cannot be had.
     chosen,
-    /// SDL's software drawing: on one core, and cheap to start.
+    /// SDL's software drawing: on one core.
     software,
+    /// OpenGL ES: on the GPU where there is one, else emulated on every core, which keeps 60 frames
+    /// a second at any size at the cost of about five times the cores that software takes.
+    openGl,
 };
+
+/// What `chosen` comes to here, `openGl` where there is a GPU. The display must be open.
+[[nodiscard]] DrawingPath chooseDrawingPath();
 
 /// Turns draw lists into pixels: on the GPU where there is one, in software otherwise.
 class Renderer {
