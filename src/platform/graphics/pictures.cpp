@@ -15,7 +15,7 @@ namespace {
 
 /// In real pixels. From the single set, about 40 MB: a kitchen and the screens around it. The
 /// double set needs 60 million for all the screens that the campaign goes between, and below that
-/// it decodes them over and over; 64 million keep it all for a peak of 350 MB at 2560 × 1440.
+/// it decodes them over and over; 64 million keep it all for a peak of 360 MB at 2560 × 1440.
 constexpr std::int64_t cacheBudgetPixels(int density) {
     return density == 1 ? 10'000'000 : 64'000'000;
 }
@@ -103,7 +103,9 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
       workers_(std::make_unique<PictureWorkers>()) {
-    if (density() == 2) {
+    // With OpenGL the pictures are decoded into memory of their own, and only the driver's
+    // textures would take these pages.
+    if (density() == 2 && renderer.writesInPlace()) {
         mapInAhead(firstScenesMemory);
     }
 }

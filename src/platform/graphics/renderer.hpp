@@ -53,6 +53,7 @@ public:
         int pitch = 0;
     };
     [[nodiscard]] Writable makeWritable(PixelSize size, bool opaque) const;
+    [[nodiscard]] bool writesInPlace() const { return isSoftware_; }
     static void finishWriting(SDL_Texture& texture);
 
     void draw(const DrawList& quads);
