@@ -5,12 +5,9 @@
 #include "platform/graphics/png_reader.hpp"
 
 #include <SDL_image.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <new>
 #include <span>
 
 namespace flourfling {
@@ -42,24 +39,6 @@ bool packPixels(const SDL_Surface& bytes, const ArgbPixels& packed) {
     return allAlpha == channelMax;
 }
 
-/// A surface of ARGB8888 pixels in memory mapped for it alone, which `memory` owns and which must
-/// outlive it.
-Sdl<SDL_Surface> makeMappedSurface(PixelSize size, std::shared_ptr<void>& memory) {
-    const auto pitch = static_cast<std::size_t>(size.width) * 4;
-    const std::size_t bytes =
-        std::max<std::size_t>(pitch * static_cast<std::size_t>(size.height), 1);
-    void* const mapped =
-        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    memory = std::shared_ptr<void>(mapped, [bytes](void* block) { munmap(block, bytes); });
-    return owned(SDL_CreateRGBSurfaceWithFormatFrom(mapped, size.width, size.height, 32,
-                                                    static_cast<int>(pitch),
-                                                    SDL_PIXELFORMAT_ARGB8888),
-                 "make a surface");
-}
-
 /// Weighted by alpha, or the black of transparent pixels would darken every edge.
 Uint32 average(const std::array<Uint32, 4>& pixels) {
     Uint32 alphaSum = 0;
@@ -79,12 +58,12 @@ Uint32 average(const std::array<Uint32, 4>& pixels) {
 }
 
 /// In bands on several cores, since the largest take as long as their decoding.
-Sdl<SDL_Surface> halve(const ArgbPixels& full, std::shared_ptr<void>& memory) {
+Sdl<SDL_Surface> halve(const ArgbPixels& full) {
     constexpr int bandRows = 128;
     // Plain names: the compilers here cannot capture a structured binding.
     const int width = full.size.width;
     const int height = full.size.height;
-    auto half = makeMappedSurface({(width + 1) / 2, (height + 1) / 2}, memory);
+    auto half = makeSurface((width + 1) / 2, (height + 1) / 2);
     inParallel((half->h + bandRows - 1) / bandRows, [&](int band) {
         for (int y = band * bandRows * 2; y < std::min(height, (band + 1) * bandRows * 2); y += 2) {
             const std::span row = full.row(y);
@@ -138,13 +117,13 @@ PreparedPicture preparePicture(const PictureJob& job) {
                 job.into.valid() ? job.into.get() : std::nullopt) {
             full = *target;
         } else {
-            prepared.full = makeMappedSurface(size, prepared.fullMemory);
+            prepared.full = makeSurface(size.width, size.height);
             full = pixelsOf(*prepared.full);
         }
         return full;
     });
     if (!prepared.opaque) {
-        prepared.half = halve(full, prepared.halfMemory);
+        prepared.half = halve(full);
     }
     return prepared;
 }

@@ -10,7 +10,6 @@
 #include <deque>
 #include <exception>
 #include <future>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,10 +32,6 @@ struct PictureJob {
 
 /// A picture's pixels, ready to be uploaded.
 struct PreparedPicture {
-    /// The pixels of `full` and `half`, mapped for them alone: they go back to the system as soon
-    /// as they are uploaded, rather than leave holes in the heap between textures that stay.
-    std::shared_ptr<void> fullMemory;
-    std::shared_ptr<void> halfMemory;
     /// None if they went where the job said.
     Sdl<SDL_Surface> full;
     /// None for an opaque picture: those are backdrops, large and never shown small.

@@ -22,6 +22,9 @@ constexpr std::int64_t cacheBudgetPixels(int density) {
 constexpr int discDiameter = 128;
 /// The largest kitchen's textures and the pictures being decoded for them, from the double set.
 constexpr std::size_t firstScenesMemory = std::size_t{160} << 20;
+/// Less with OpenGL, whose driver takes some 100 MB of its own: enough for the first kitchen's
+/// textures, and at the menu still within 64 MB of what software holds.
+constexpr std::size_t firstScenesTextures = std::size_t{112} << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -103,10 +106,8 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
       workers_(std::make_unique<PictureWorkers>()) {
-    // With OpenGL the pictures are decoded into memory of their own, and only the driver's
-    // textures would take these pages.
-    if (density() == 2 && renderer.writesInPlace()) {
-        mapInAhead(firstScenesMemory);
+    if (density() == 2) {
+        mapInAhead(renderer.writesInPlace() ? firstScenesMemory : firstScenesTextures);
     }
 }
 
