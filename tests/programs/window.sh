@@ -34,6 +34,19 @@ key() { xdotool key "$1" && sleep 0.7; }
 # SDL never shuts D-Bus down, which leaves a buffer of that library's behind.
 echo leak:libdbus-1 >known-leaks
 export LSAN_OPTIONS=suppressions=$PWD/known-leaks
+# Mesa leaves some of its own behind too, and unloads itself before they are reported, which leaves
+# them without a name. Loaded ahead, it stays, and its leaks can be told from the game's.
+gameEnvironment=(SDL_AUDIODRIVER=none)
+if ldd "$build/flourfling" | grep -q libasan; then
+    preload=
+    for library in libGLX_mesa.so.0 dri/swrast_dri.so; do
+        file=$(find /usr/lib /lib -path "*/$library" -print -quit 2>/dev/null)
+        [[ -n $file ]] && preload="${preload:+$preload }$file"
+    done
+    printf 'leak:%s\n' libGLX_mesa swrast_dri libLLVM libglapi >>known-leaks
+    gameEnvironment+=("LD_PRELOAD=$preload"
+                      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+fi
 
 # wmctrl answers as soon as openbox has claimed the screen, which can be well before it manages
 # windows: on a machine's first run it builds a font cache in between, and a window mapped then
@@ -57,8 +70,8 @@ openboxManagesAProbe() {
 logs=(game.log openbox.log)
 openbox >openbox.log 2>&1 &
 within 120 openboxManagesAProbe
-SDL_AUDIODRIVER=none timeout --kill-after=5 "$gameLimit" "$build/flourfling" --data-dir data \
-    2>game.log &
+env "${gameEnvironment[@]}" timeout --kill-after=5 "$gameLimit" "$build/flourfling" \
+    --data-dir data 2>game.log &
 game=$!
 eventually xdotool search --onlyvisible --name '^Flourfling$'
 window=$(xdotool search --onlyvisible --name '^Flourfling$')
