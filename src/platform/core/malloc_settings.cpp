@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 namespace flourfling {
@@ -31,18 +31,20 @@ void mapInAhead(std::size_t bytes) {
     if (isDone.exchange(true)) {
         return;
     }
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    auto* const block = std::malloc(bytes);
+    void* const block = std::malloc(bytes);
     if (block == nullptr) {
         return;
     }
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
-    // Freed at once, it stays at the top of the heap. Populating leaves the pages' contents as
-    // they are, so it may run over blocks that are handed out meanwhile.
-    std::free(block);
-    std::thread([start, end] {
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    // Freed only once its pages are there, so that the next large blocks take them. Populating
+    // needs whole pages, and leaves their contents as they are.
+    std::thread([block, bytes] {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* start = block;
+        std::size_t length = bytes;
+        if (std::align(page, page, start, length) != nullptr) {
+            madvise(start, length / page * page, MADV_POPULATE_WRITE);
+        }
+        std::free(block);
     }).detach();
 }
 
