@@ -1,10 +1,17 @@
 #include "harness/temp_folder.hpp"
+#include "platform/core/sdl.hpp"
+#include "platform/graphics/jpeg_reader.hpp"
 #include "platform/graphics/picture_workers.hpp"
 #include "platform/graphics/pictures.hpp"
 #include "platform/graphics/png_reader.hpp"
 #include "support/files.hpp"
 
+#include <SDL_image.h>
 #include <gmock/gmock.h>
+
+#include <cstdio>
+// After <cstdio>, which it needs and does not include.
+#include <jpeglib.h>
 
 #include <algorithm>
 #include <array>
@@ -475,6 +482,90 @@ TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
                       whole.substr(0, length), [](PixelSize) { return ArgbPixels{}; }, opaque),
                   PngDecoding::notPlain)
             << length;
+    }
+}
+
+/// A small JPEG file made here, in any colour space and subsampling.
+std::string jpegOf(J_COLOR_SPACE space, int components, int subsampling, bool progressive) {
+    constexpr int width = 37;
+    constexpr int height = 29;
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &buffer, &size);
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = components;
+    encoder.in_color_space = space;
+    jpeg_set_defaults(&encoder);
+    encoder.comp_info[0].h_samp_factor = subsampling;
+    encoder.comp_info[0].v_samp_factor = subsampling;
+    if (progressive) {
+        jpeg_simple_progression(&encoder);
+    }
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width * components));
+    for (int y = 0; y < height; ++y) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i] = static_cast<unsigned char>((i * 7 + static_cast<std::size_t>(y) * 13) % 256);
+        }
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&encoder, &rows, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string file(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return file;
+}
+
+TEST(PicturesTest, JpegsAreDecodedAsSdlImageDecodesThem) {
+    const std::string shipped = readFile(sourceFile("assets/advert.jpg")).value();
+    const std::string colour = jpegOf(JCS_RGB, 3, 2, false);
+    struct Case {
+        std::string_view kind;
+        std::string file;
+        /// Whether the reader takes it, rather than leave it to SDL_image.
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"a shipped one", shipped, true},
+        {"colour, chroma at half resolution", colour, true},
+        {"progressive", jpegOf(JCS_RGB, 3, 1, true), true},
+        {"grey", jpegOf(JCS_GRAYSCALE, 1, 1, false), true},
+        {"cut short, whose rest is grey", colour.substr(0, colour.size() / 2), true},
+        {"CMYK", jpegOf(JCS_CMYK, 4, 1, false), false},
+        {"no more than the start of one", "\xFF\xD8\xFF\xE0", false},
+        {"not one", "GIF89a", false},
+    };
+    for (const auto& [kind, file, taken] : cases) {
+        std::vector<std::uint32_t> argb;
+        const PixelsFor into = [&](PixelSize size) {
+            argb.assign(static_cast<std::size_t>(size.width) * size.height, 0);
+            return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+        };
+        ASSERT_EQ(readJpeg(file, into), taken) << kind;
+        if (!taken) {
+            continue;
+        }
+        const auto byLibrary =
+            owned(SDL_ConvertSurfaceFormat(
+                      owned(IMG_Load_RW(
+                                SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                            "read it")
+                          .get(),
+                      SDL_PIXELFORMAT_ARGB8888, 0),
+                  "convert it");
+        std::vector<std::uint32_t> expected;
+        for (int y = 0; y < byLibrary->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const char*>(byLibrary->pixels) + std::ptrdiff_t{y} * byLibrary->pitch);
+            expected.insert(expected.end(), row, row + byLibrary->w);
+        }
+        EXPECT_EQ(argb, expected) << kind;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
+#include "platform/graphics/jpeg_reader.hpp"
 #include "platform/graphics/png_reader.hpp"
 
 #include <SDL_image.h>
@@ -91,6 +92,9 @@ bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor
     bool opaque = false;
     if (readPlainPng(bytes, into, opaque) != PngDecoding::notPlain) {
         return opaque;
+    }
+    if (readJpeg(bytes, into)) {
+        return true;
     }
     const std::string doing = fmt::format("read the picture {}", file);
     auto decoded = owned(
