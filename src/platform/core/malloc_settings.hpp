@@ -15,9 +15,20 @@ namespace flourfling {
 /// heap for each thread, a picture decoded on one would stay in that thread's heap, unused.
 void setUpMalloc();
 
+/// From now on, a block of a megabyte or more that the heap has no room for is mapped from the
+/// system by itself, and given back as soon as it is freed, rather than grow the heap.
+///
+/// For an emulated GPU, whose driver holds a copy of every texture that lives as long as it
+/// does, among the pictures that are being decoded: there, the heap fragmented so that it grew by
+/// some 100 MB beyond what it held over the campaign, where this keeps it to the room that
+/// `mapInAhead` gave it and what small blocks need. May be called while threads run: they all
+/// allocate from the one heap, whose lock this takes.
+void mapLargeBlocksApart();
+
 /// Grows the heap by `bytes` at once, free for the next allocations, and has the system map them
 /// in on a thread of its own: the first scenes' textures, which no earlier scene has freed, then
-/// find their pages there. Once for the whole program; does nothing on a kernel before 5.14.
+/// find their pages there. Once for the whole program; on a kernel before 5.14 the pages are left
+/// to be mapped in when first touched.
 void mapInAhead(std::size_t bytes);
 
 } // namespace flourfling

@@ -16,15 +16,21 @@ namespace {
 /// In real pixels. From the single set, about 40 MB: a kitchen and the screens around it. The
 /// double set needs 60 million for all the screens that the campaign goes between, and below that
 /// it decodes them over and over; 64 million keep it all for a peak of 360 MB at 2560 × 1440.
-constexpr std::int64_t cacheBudgetPixels(int density) {
-    return density == 1 ? 10'000'000 : 64'000'000;
+/// Emulated OpenGL takes some 100 MB more of its own, so there the cache keeps 24 million, less
+/// than the screens that stay loaded already hold: a kitchen is decoded again at each visit, as
+/// fast as with nothing cached.
+constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
+    if (density == 1) {
+        return 10'000'000;
+    }
+    return isEmulated ? 24'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
 /// The largest kitchen's textures and the pictures being decoded for them, from the double set.
 constexpr std::size_t firstScenesMemory = std::size_t{160} << 20;
-/// Less with OpenGL, whose driver takes some 100 MB of its own: enough for the first kitchen's
-/// textures, and at the menu still within 64 MB of what software holds.
-constexpr std::size_t firstScenesTextures = std::size_t{112} << 20;
+/// Less with OpenGL, where only decoded pictures and an emulated driver's textures take it: with
+/// 112 MB an emulated path's peak over the campaign went over 400 MB.
+constexpr std::size_t firstScenesTextures = std::size_t{64} << 20;
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -106,6 +112,9 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
       workers_(std::make_unique<PictureWorkers>()) {
+    if (renderer.isEmulated()) {
+        mapLargeBlocksApart();
+    }
     if (density() == 2) {
         mapInAhead(renderer.writesInPlace() ? firstScenesMemory : firstScenesTextures);
     }
@@ -213,7 +222,7 @@ void Pictures::forgetOldestUnused() {
     for (const Picture& picture : cache_) {
         pixels += pixelCount(picture);
     }
-    const std::int64_t budget = cacheBudgetPixels(density());
+    const std::int64_t budget = cacheBudgetPixels(density(), renderer_.isEmulated());
     for (auto oldest = cache_.begin(); pixels > budget && oldest != cache_.end();) {
         if (oldest->use_count() == 1) {
             pixels -= pixelCount(*oldest);

@@ -45,6 +45,10 @@ SDL_Renderer* makeOpenGlRenderer(SDL_Window& window) {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
         return SDL_CreateRenderer(&window, -1, 0);
     }
+    // SDL draws flat and tests neither depth nor stencil, whose buffers, emulated, would take
+    // memory as large as the frame: 15 MB at 2560 × 1440.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // OpenGL ES takes SDL's pixel layout as it is and swaps the channels as it draws, where
     // desktop OpenGL converts each picture as it is uploaded: 10 ms more for the wall.
     const int index = driverIndex(openGlDriver);
@@ -95,11 +99,11 @@ DrawingPath chooseDrawingPath() {
 Renderer::Renderer(PixelSize size)
     : offscreen_(makeSurface(size.width, size.height, SDL_PIXELFORMAT_XRGB8888)),
       renderer_(owned(SDL_CreateSoftwareRenderer(offscreen_.get()), "draw in memory")),
-      isSoftware_(true), screen_(size) {}
+      isSoftware_(true), isEmulated_(false), screen_(size) {}
 
 Renderer::Renderer(SDL_Window& window, DrawingPath path)
     : renderer_(makeWindowRenderer(window, path)), isSoftware_(drawsInSoftware(*renderer_)),
-      screen_(outputSize()) {}
+      isEmulated_(!isSoftware_ && !hasGpu()), screen_(outputSize()) {}
 
 PixelSize Renderer::outputSize() const {
     PixelSize size;

@@ -54,6 +54,9 @@ public:
     };
     [[nodiscard]] Writable makeWritable(PixelSize size, bool opaque) const;
     [[nodiscard]] bool writesInPlace() const { return isSoftware_; }
+    /// OpenGL drawn on the CPU, without a GPU: its driver keeps each texture in this program's
+    /// memory, as a copy of its own.
+    [[nodiscard]] bool isEmulated() const { return isEmulated_; }
     static void finishWriting(SDL_Texture& texture);
 
     void draw(const DrawList& quads);
@@ -66,6 +69,7 @@ private:
     Sdl<SDL_Surface> offscreen_;
     Sdl<SDL_Renderer> renderer_;
     bool isSoftware_;
+    bool isEmulated_;
     Screen screen_;
 };
 
