@@ -19,9 +19,9 @@ void setUpMalloc();
 /// system by itself, and given back as soon as it is freed, rather than grow the heap.
 ///
 /// For an emulated GPU, whose driver holds a copy of every texture that lives as long as it
-/// does, among the pictures that are being decoded: there, the heap fragmented so that it grew by
-/// some 100 MB beyond what it held over the campaign, where this keeps it to the room that
-/// `mapInAhead` gave it and what small blocks need. May be called while threads run: they all
+/// does, among the pictures that are being decoded: there, the heap fragmented and grew, so that
+/// a smaller cache of pictures raised the campaign's peak from 489 MB to 517 to 605, where this
+/// keeps the heap to the room that `mapInAhead` gave it and what small blocks need. May be called while threads run: they all
 /// allocate from the one heap, whose lock this takes.
 void mapLargeBlocksApart();
 
