@@ -21,8 +21,8 @@ void setUpMalloc();
 /// For an emulated GPU, whose driver holds a copy of every texture that lives as long as it
 /// does, among the pictures that are being decoded: there, the heap fragmented and grew, so that
 /// a smaller cache of pictures raised the campaign's peak from 489 MB to 517 to 605, where this
-/// keeps the heap to the room that `mapInAhead` gave it and what small blocks need. May be called while threads run: they all
-/// allocate from the one heap, whose lock this takes.
+/// keeps the heap to the room that `mapInAhead` gave it and what small blocks need. May be called
+/// while threads run: they all allocate from the one heap, whose lock this takes.
 void mapLargeBlocksApart();
 
 /// Grows the heap by `bytes` at once, free for the next allocations, and has the system map them
