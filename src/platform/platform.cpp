@@ -80,4 +80,24 @@ void Platform::describeFrame(DrawList& out) const {
     systemScreens_.draw(out);
 }
 
+Steps Platform::stillSteps() const {
+    const GameTime now = stage_.clock.now();
+    if (stage_.pictures.isLoading() || preferences_.hasUnwritten() ||
+        leaderboardScores_.hasUnwritten()) {
+        return {};
+    }
+    // In a level the clock always has work, so the display tree need not be walked.
+    const std::optional<GameTime> onTheClock = stage_.clock.nextChange();
+    if (onTheClock == now + stepTime) {
+        return {};
+    }
+    const std::optional<GameTime> change =
+        earliest(earliest(onTheClock, scenes_.nextChange()), systemScreens_.nextChange());
+    if (!change) {
+        return Steps::max();
+    }
+    // The step that reaches the change is the first that is not still.
+    return std::max(std::chrono::ceil<Steps>(*change - now) - Steps{1}, Steps{});
+}
+
 } // namespace flourfling

@@ -70,6 +70,14 @@ public:
     /// Changes no state.
     void describeFrame(DrawList& out) const;
 
+    /// How many of the coming steps would change nothing that the game shows or keeps, if no
+    /// input came: none while anything moves or waits to be saved, and Steps::max() while only
+    /// input can change the game.
+    [[nodiscard]] Steps stillSteps() const;
+
+    /// Passes over steps that stillSteps() counts, as if they had been run.
+    void skipStillSteps(Steps steps) { stage_.clock.skip(steps); }
+
     [[nodiscard]] bool isExitRequested() const { return isExitRequested_; }
     [[nodiscard]] const SystemScreen* systemScreen() const { return systemScreens_.top(); }
 

@@ -2,7 +2,9 @@
 
 #include "platform/core/sdl.hpp"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <sstream>
 #include <thread>
 
@@ -50,8 +52,12 @@ Window::Window(const Resources& resources, const WindowOptions& options)
     : video_(SDL_Quit), window_(openWindow(resources, options)),
       renderer_(*window_, options.drawing) {}
 
-bool Window::runFrame(Platform& platform) {
-    std::this_thread::sleep_until(nextStep_);
+bool Window::runFrame(Platform& platform, RealClock::time_point returnBy) {
+    if (stillSteps_ > Steps{0} && !isMinimised_) {
+        sleepWhileStill(platform, returnBy);
+    } else {
+        std::this_thread::sleep_until(nextStep_);
+    }
 
     SDL_Event event;
     while (!platform.isExitRequested() &&
@@ -65,7 +71,29 @@ bool Window::runFrame(Platform& platform) {
         platform.step();
     }
     show(platform);
+    stillSteps_ = platform.stillSteps();
     return !platform.isExitRequested();
+}
+
+// A still screen is not worth sixty wake-ups a second, on a laptop least of all.
+void Window::sleepWhileStill(Platform& platform, RealClock::time_point returnBy) {
+    RealClock::time_point wakeAt = returnBy;
+    if (stillSteps_ != Steps::max()) {
+        wakeAt = std::min(wakeAt, nextStep_ + stillSteps_.count() * realStepTime);
+    }
+    int timeout = -1;
+    if (wakeAt != RealClock::time_point::max()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wakeAt - RealClock::now());
+        timeout = static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, INT_MAX));
+    }
+    // Leaves the event that wakes it in the queue.
+    SDL_WaitEventTimeout(nullptr, timeout);
+
+    if (const auto now = RealClock::now(); now >= nextStep_) {
+        const Steps slept = std::min(stillSteps_, Steps{(now - nextStep_) / realStepTime + 1});
+        platform.skipStillSteps(slept);
+        nextStep_ += slept.count() * realStepTime;
+    }
 }
 
 // SDL reports a finger as the left mouse button, and follows a held button out of the window.

@@ -25,15 +25,19 @@ public:
     /// Throws an Error if there is no display.
     Window(const Resources& resources, const WindowOptions& options);
 
+    using RealClock = std::chrono::steady_clock;
+
     [[nodiscard]] Renderer& renderer() { return renderer_; }
 
     /// Waits until a step is due, runs it with the input that has come, and shows the result.
+    /// While the game stands still it sleeps instead until input comes, a step can change
+    /// something, or `returnBy`, and runs no step for the time slept.
     /// False once the window has been closed or the game has asked to exit.
-    bool runFrame(Platform& platform);
+    bool runFrame(Platform& platform,
+                  RealClock::time_point returnBy = RealClock::time_point::max());
 
 private:
-    using RealClock = std::chrono::steady_clock;
-
+    void sleepWhileStill(Platform& platform, RealClock::time_point returnBy);
     void handle(const SDL_Event& event, Platform& platform);
     void handleWindowChange(int change, Platform& platform);
     [[nodiscard]] Vec2 toContent(int x, int y) const;
@@ -43,6 +47,8 @@ private:
     Sdl<SDL_Window> window_;
     Renderer renderer_;
     RealClock::time_point nextStep_;
+    /// How many steps from nextStep_ on would change nothing, as of the last frame.
+    Steps stillSteps_{};
     bool isMinimised_ = false;
     /// What the window shows; nothing once the desktop has spoilt it.
     std::optional<DrawList> shown_;

@@ -47,7 +47,7 @@ void stillMenu(benchmark::State& state) {
     running.player.wait(1s);
     for ([[maybe_unused]] auto iteration : state) {
         const CoresBusy busy;
-        running.player.wait(3s);
+        running.runFor(3s);
         state.counters["core_percent"] = 100 * busy.game();
         state.counters["x_core_percent"] = 100 * busy.server();
     }

@@ -58,7 +58,7 @@ struct TimedWindow {
                   .size = benchmarkWindowSize(),
                   .drawing = path}} {
         unlockAllLevels(game.platform());
-        frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
+        runFrame();
     }
 
     TempFolder dataFolder;
@@ -67,9 +67,22 @@ struct TimedWindow {
     Window window;
     Game game{window.renderer(), environment};
     std::vector<double> frames;
-    Player player{game.platform(), [this] {
-                      frames.push_back(secondsFor([this] { window.runFrame(game.platform()); }));
-                  }};
+    Player player{game.platform(), [this] { runFrame(); }};
+
+    /// As the game's own loop runs it, with only the window's events to wake a still screen.
+    void runFor(std::chrono::seconds time) {
+        const auto end = Window::RealClock::now() + time;
+        while (Window::RealClock::now() < end) {
+            window.runFrame(game.platform(), end);
+        }
+    }
+
+    /// A still screen sleeps for at most one step, so that a benchmark's waits end.
+    void runFrame() {
+        const auto returnBy =
+            Window::RealClock::now() + std::chrono::round<std::chrono::nanoseconds>(stepTime);
+        frames.push_back(secondsFor([&] { window.runFrame(game.platform(), returnBy); }));
+    }
 };
 
 } // namespace flourfling

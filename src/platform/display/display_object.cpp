@@ -80,6 +80,10 @@ void DisplayObject::draw(DrawList& out, const Transform& parent, float parentAlp
     }
 }
 
+std::optional<GameTime> DisplayObject::nextChange() const {
+    return visible_ ? nextChangeOfSelf() : std::nullopt;
+}
+
 bool DisplayObject::contains(Vec2 local) const {
     const Vec2 offset = local - middle();
     return std::abs(offset.x) <= size().x / 2 && std::abs(offset.y) <= size().y / 2;

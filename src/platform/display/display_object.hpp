@@ -7,6 +7,7 @@
 #include "platform/time/timers.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,16 @@ public:
     /// Appends what the object looks like under its parent's transform and alpha.
     void draw(DrawList& out, const Transform& parent, float parentAlpha) const;
 
+    /// When the object will next look different by itself, as an animation does; nothing while
+    /// only a change made to it can change it.
+    [[nodiscard]] std::optional<GameTime> nextChange() const;
+
 protected:
     /// `transform` leads from the object's own coordinates to the content's.
     virtual void drawSelf(DrawList& out, const Transform& transform, float alpha) const = 0;
+
+    /// As nextChange(), for an object that is shown.
+    [[nodiscard]] virtual std::optional<GameTime> nextChangeOfSelf() const { return {}; }
 
     [[nodiscard]] virtual bool contains(Vec2 local) const;
 

@@ -137,4 +137,12 @@ void Emitter::drawSelf(DrawList& out, const Transform& transform, float alpha) c
     }
 }
 
+// Moves at every step for as long as a particle lives.
+std::optional<GameTime> Emitter::nextChangeOfSelf() const {
+    const float age = toSeconds(clock_.now() - burstAt_);
+    const bool isAlive = std::ranges::any_of(
+        particles_, [age](const Particle& particle) { return age < particle.lifespan; });
+    return isAlive ? std::optional(clock_.now() + stepTime) : std::nullopt;
+}
+
 } // namespace flourfling

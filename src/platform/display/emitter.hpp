@@ -71,6 +71,7 @@ private:
     };
 
     void drawSelf(DrawList& out, const Transform& transform, float alpha) const override;
+    [[nodiscard]] std::optional<GameTime> nextChangeOfSelf() const override;
 
     const Clock& clock_;
     GameTime burstAt_;

@@ -24,6 +24,14 @@ void Group::drawSelf(DrawList& out, const Transform& transform, float alpha) con
     }
 }
 
+std::optional<GameTime> Group::nextChangeOfSelf() const {
+    std::optional<GameTime> first;
+    for (const auto& child : children_) {
+        first = earliest(first, child->nextChange());
+    }
+    return first;
+}
+
 void Group::collectTouched(Vec2 point, std::vector<std::weak_ptr<DisplayObject>>& out) {
     if (!takesTouches()) {
         return;

@@ -34,6 +34,7 @@ private:
     friend class DisplayObject;
 
     void drawSelf(DrawList& out, const Transform& transform, float alpha) const override;
+    [[nodiscard]] std::optional<GameTime> nextChangeOfSelf() const override;
     void collectTouched(Vec2 point, std::vector<std::weak_ptr<DisplayObject>>& out) override;
 
     /// Puts `child` right behind `sibling`, or in front of all without one.

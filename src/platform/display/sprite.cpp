@@ -12,11 +12,27 @@ Sprite::Sprite(Stage& stage, SpriteSheet sheet, int frame)
 }
 
 int Sprite::frame() const {
-    auto passed = (clock_.now() - startedAt_) * sequence_.frameCount / sequence_.duration;
+    auto passed = framesPassed();
     if (sequence_.loopCount != Sequence::withoutEnd) {
         passed = std::min<GameTime::rep>(passed, sequence_.frameCount * sequence_.loopCount - 1);
     }
     return sequence_.startFrame + static_cast<int>(passed % sequence_.frameCount);
+}
+
+GameTime::rep Sprite::framesPassed() const {
+    return (clock_.now() - startedAt_) * sequence_.frameCount / sequence_.duration;
+}
+
+std::optional<GameTime> Sprite::nextChangeOfSelf() const {
+    const GameTime::rep passed = framesPassed();
+    const bool isAtRest = sequence_.loopCount != Sequence::withoutEnd &&
+                          passed >= sequence_.frameCount * sequence_.loopCount - 1;
+    if (sequence_.frameCount == 1 || isAtRest) {
+        return {};
+    }
+    // The first tick at which one more frame has passed, rounded up.
+    const GameTime::rep frameTicks = (passed + 1) * sequence_.duration.count();
+    return startedAt_ + GameTime{(frameTicks + sequence_.frameCount - 1) / sequence_.frameCount};
 }
 
 void Sprite::play(const Sequence& sequence) {

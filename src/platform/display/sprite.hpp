@@ -33,7 +33,10 @@ public:
 
 private:
     void drawSelf(DrawList& out, const Transform& transform, float alpha) const override;
+    [[nodiscard]] std::optional<GameTime> nextChangeOfSelf() const override;
     [[nodiscard]] const SpriteFrame& shown() const;
+    /// How many frames the sequence has moved on by.
+    [[nodiscard]] GameTime::rep framesPassed() const;
 
     const Clock& clock_;
     Picture picture_;

@@ -43,6 +43,14 @@ public:
         }
     }
 
+    [[nodiscard]] std::optional<GameTime> nextChange() const {
+        std::optional<GameTime> first;
+        for (const auto& screen : screens_) {
+            first = earliest(first, screen->view().nextChange());
+        }
+        return first;
+    }
+
 private:
     std::vector<std::unique_ptr<SystemScreen>> screens_;
 };

@@ -89,6 +89,14 @@ void SceneManager::draw(DrawList& out, const Screen& screen) const {
     }
 }
 
+std::optional<GameTime> SceneManager::nextChange() const {
+    if (fade_ || !requests_.empty()) {
+        return clock_.now() + stepTime;
+    }
+    return earliest(scene_ != nullptr ? scene_->view().nextChange() : std::nullopt,
+                    overlay_ ? overlay_->view().nextChange() : std::nullopt);
+}
+
 std::unique_ptr<Scene> SceneManager::create(const std::string& name) const {
     const auto factory = factories_.find(name);
     if (factory == factories_.end()) {

@@ -56,6 +56,9 @@ public:
     void update();
     void draw(DrawList& out, const Screen& screen) const;
 
+    /// As DisplayObject::nextChange(), for all that draw() shows.
+    [[nodiscard]] std::optional<GameTime> nextChange() const;
+
 private:
     struct Fade {
         enum class Kind { sceneOut, sceneIn, overlayIn };

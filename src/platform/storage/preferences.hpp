@@ -43,6 +43,9 @@ public:
     /// called at every step: after a failure, the next few calls do nothing.
     void flush();
 
+    /// Whether flush() has something to write.
+    [[nodiscard]] bool hasUnwritten() const { return isChanged_ && file_.has_value(); }
+
     /// Keeps only what `known` gives a value for, as it gives it. Whatever a file held, the store
     /// then writes no more than its owners save, so that it can always read its own file back.
     void tidy(const Tidier& known);

@@ -20,6 +20,23 @@ public:
         frame_.emit();
     }
 
+    /// The time of the first step that will do anything: the next one while a tween, the physics
+    /// or a per-frame listener runs, else the one at which a timer falls due. Nothing while
+    /// nothing is on the clock.
+    [[nodiscard]] std::optional<GameTime> nextChange() const {
+        const GameTime nextStep = now_ + stepTime;
+        if (!physics_.empty() || !frame_.empty()) {
+            return nextStep;
+        }
+        const std::optional<GameTime> tweenStart = tweens_.firstStart();
+        return earliest(tweenStart ? std::max(*tweenStart, nextStep) : tweenStart,
+                        timers_.firstDue());
+    }
+
+    /// Moves time on as that many steps would, in a stretch in which nextChange() says that they
+    /// would do nothing.
+    void skip(Steps steps) { now_ += steps; }
+
 private:
     friend class Scope;
 

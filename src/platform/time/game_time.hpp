@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace flourfling {
 
@@ -14,6 +16,15 @@ inline constexpr GameTime stepTime = Steps{1};
 
 using std::chrono_literals::operator""ms; // NOLINT(misc-unused-using-decls)
 using std::chrono_literals::operator""s;  // NOLINT(misc-unused-using-decls)
+
+/// The earlier of two times, where nothing stands for a time that never comes.
+constexpr std::optional<GameTime> earliest(std::optional<GameTime> one,
+                                           std::optional<GameTime> other) {
+    if (!one || !other) {
+        return one ? one : other;
+    }
+    return std::min(*one, *other);
+}
 
 constexpr float toSeconds(GameTime time) {
     return std::chrono::duration<float>(time).count();

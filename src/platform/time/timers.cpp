@@ -18,6 +18,16 @@ void Timers::fireUntil(GameTime now) {
     std::erase_if(timers_, [](const auto& timer) { return !timer->valid(); });
 }
 
+std::optional<GameTime> Timers::firstDue() const {
+    std::optional<GameTime> first;
+    for (const auto& timer : timers_) {
+        if (timer->valid()) {
+            first = earliest(first, timer->due);
+        }
+    }
+    return first;
+}
+
 Timers::Timer* Timers::nextDue(GameTime now) const {
     Timer* next = nullptr;
     for (const auto& timer : timers_) {

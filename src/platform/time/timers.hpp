@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace flourfling {
@@ -25,6 +26,9 @@ public:
 
     /// Fires in order of due time, a short repeating timer as often as it has fallen due.
     void fireUntil(GameTime now);
+
+    /// When the next timer falls due; nothing while none is running.
+    [[nodiscard]] std::optional<GameTime> firstDue() const;
 
 private:
     struct Timer : Ticket, Schedule {

@@ -20,6 +20,16 @@ void Tweens::advanceTo(GameTime now) {
     std::erase_if(running_, [](const auto& running) { return !running->valid(); });
 }
 
+std::optional<GameTime> Tweens::firstStart() const {
+    std::optional<GameTime> first;
+    for (const auto& running : running_) {
+        if (running->valid()) {
+            first = earliest(first, running->startsAt);
+        }
+    }
+    return first;
+}
+
 void Tweens::advance(Running& running, GameTime now) {
     const auto object = running.object.lock();
     if (!object) {

@@ -28,6 +28,9 @@ public:
                        GameTime now);
     void advanceTo(GameTime now);
 
+    /// When the first of the running tweens starts, or started; nothing while none runs.
+    [[nodiscard]] std::optional<GameTime> firstStart() const;
+
 private:
     struct Pose {
         Vec2 position;
