@@ -53,8 +53,8 @@ Window::Window(const Resources& resources, const WindowOptions& options)
       renderer_(*window_, options.drawing) {}
 
 bool Window::runFrame(Platform& platform, RealClock::time_point returnBy) {
-    if (stillSteps_ > Steps{0} && !isMinimised_) {
-        sleepWhileStill(platform, returnBy);
+    if (const Steps still = stepsToSleep(platform); still > Steps{0}) {
+        sleepWhileStill(platform, still, returnBy);
     } else {
         std::this_thread::sleep_until(nextStep_);
     }
@@ -71,15 +71,29 @@ bool Window::runFrame(Platform& platform, RealClock::time_point returnBy) {
         platform.step();
     }
     show(platform);
-    stillSteps_ = platform.stillSteps();
     return !platform.isExitRequested();
 }
 
+// Whoever drives the game may also have changed it between frames, so the frame on the screen
+// must still be the game's.
+Steps Window::stepsToSleep(const Platform& platform) const {
+    if (isMinimised_ || !shown_) {
+        return {};
+    }
+    const Steps still = platform.stillSteps();
+    if (still == Steps{}) {
+        return still;
+    }
+    DrawList frame;
+    platform.describeFrame(frame);
+    return frame == *shown_ ? still : Steps{};
+}
+
 // A still screen is not worth sixty wake-ups a second, on a laptop least of all.
-void Window::sleepWhileStill(Platform& platform, RealClock::time_point returnBy) {
+void Window::sleepWhileStill(Platform& platform, Steps still, RealClock::time_point returnBy) {
     RealClock::time_point wakeAt = returnBy;
-    if (stillSteps_ != Steps::max()) {
-        wakeAt = std::min(wakeAt, nextStep_ + stillSteps_.count() * realStepTime);
+    if (still != Steps::max()) {
+        wakeAt = std::min(wakeAt, nextStep_ + still.count() * realStepTime);
     }
     int timeout = -1;
     if (wakeAt != RealClock::time_point::max()) {
@@ -90,7 +104,7 @@ void Window::sleepWhileStill(Platform& platform, RealClock::time_point returnBy)
     SDL_WaitEventTimeout(nullptr, timeout);
 
     if (const auto now = RealClock::now(); now >= nextStep_) {
-        const Steps slept = std::min(stillSteps_, Steps{(now - nextStep_) / realStepTime + 1});
+        const Steps slept = std::min(still, Steps{(now - nextStep_) / realStepTime + 1});
         platform.skipStillSteps(slept);
         nextStep_ += slept.count() * realStepTime;
     }

@@ -37,7 +37,9 @@ public:
                   RealClock::time_point returnBy = RealClock::time_point::max());
 
 private:
-    void sleepWhileStill(Platform& platform, RealClock::time_point returnBy);
+    /// How many steps from nextStep_ on would change nothing on the screen.
+    [[nodiscard]] Steps stepsToSleep(const Platform& platform) const;
+    void sleepWhileStill(Platform& platform, Steps still, RealClock::time_point returnBy);
     void handle(const SDL_Event& event, Platform& platform);
     void handleWindowChange(int change, Platform& platform);
     [[nodiscard]] Vec2 toContent(int x, int y) const;
@@ -47,8 +49,6 @@ private:
     Sdl<SDL_Window> window_;
     Renderer renderer_;
     RealClock::time_point nextStep_;
-    /// How many steps from nextStep_ on would change nothing, as of the last frame.
-    Steps stillSteps_{};
     bool isMinimised_ = false;
     /// What the window shows; nothing once the desktop has spoilt it.
     std::optional<DrawList> shown_;
