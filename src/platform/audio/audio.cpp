@@ -12,6 +12,8 @@ namespace {
 
 /// About 23 ms: short enough for a splat to meet its picture.
 constexpr int bufferFrames = 1024;
+/// About 93 ms. Nobody hears a device that plays nothing, so it may wake the mixer less often.
+constexpr int silentBufferFrames = 4096;
 
 void closeDevice() {
     Mix_HookMusic(nullptr, nullptr);
@@ -39,13 +41,13 @@ private:
     int console_ = dup(STDERR_FILENO);
 };
 
-bool openDevice() {
+bool openDevice(int frames) {
     const MutedConsole whileProbing;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }
-    if (Mix_OpenAudioDevice(Mixer::sampleRate, AUDIO_S16SYS, Mixer::speakers, bufferFrames, nullptr,
-                            0) != 0) {
+    if (Mix_OpenAudioDevice(Mixer::sampleRate, AUDIO_S16SYS, Mixer::speakers, frames, nullptr, 0) !=
+        0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -55,7 +57,7 @@ bool openDevice() {
 /// SDL_mixer decodes only while some device is open.
 void openSilentDevice() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!openDevice()) {
+    if (!openDevice(silentBufferFrames)) {
         throw Error("cannot decode sounds: {}", SDL_GetError());
     }
 }
@@ -82,7 +84,7 @@ Audio::Audio(const Resources& resources, AudioOutput output)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (output == AudioOutput::none) {
         openSilentDevice();
-    } else if (!openDevice()) {
+    } else if (!openDevice(bufferFrames)) {
         logLine("No sound device, so the game is silent ({})", SDL_GetError());
         openSilentDevice();
     }
