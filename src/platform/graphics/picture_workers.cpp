@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace flourfling {
 namespace {
@@ -140,6 +141,7 @@ PictureWorkers::PictureWorkers() {
     for (unsigned i = 0; i < count; ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
+    threads_.emplace_back([this](const std::stop_token& stop) { freeUploaded(stop); });
 }
 
 PictureWorkers::~PictureWorkers() {
@@ -169,6 +171,24 @@ std::optional<PictureWorkers::Finished> PictureWorkers::collect(bool wait) {
     lock.unlock();
     wanted_.notify_one();
     return finished;
+}
+
+void PictureWorkers::giveBack(PreparedPicture uploaded) {
+    {
+        const std::scoped_lock lock(mutex_);
+        toFree_.push_back(std::move(uploaded));
+    }
+    givenBack_.notify_one();
+}
+
+void PictureWorkers::freeUploaded(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (givenBack_.wait(lock, stop, [this] { return !toFree_.empty(); })) {
+        std::vector<PreparedPicture> freeing = std::exchange(toFree_, {});
+        lock.unlock();
+        freeing.clear();
+        lock.lock();
+    }
 }
 
 void PictureWorkers::work(const std::stop_token& stop) {

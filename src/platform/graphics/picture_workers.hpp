@@ -48,10 +48,10 @@ bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor
 /// Decodes the pixels and, for a picture that is not opaque, makes their half. Safe on any thread.
 PreparedPicture preparePicture(const PictureJob& job);
 
-/// A few threads that run `preparePicture`. They see only the bytes that they are handed, never
-/// the game, which stays on one thread. At most `mostInHand` pictures are being prepared or wait
-/// to be collected at once, so that a scene of many large pictures does not hold all their
-/// pixels together.
+/// A few threads that run `preparePicture`, and one that frees what has been uploaded. They see
+/// only the bytes that they are handed, never the game, which stays on one thread. At most
+/// `mostInHand` pictures are being prepared or wait to be collected at once, so that a scene of
+/// many large pictures does not hold all their pixels together.
 class PictureWorkers {
 public:
     using Ticket = std::uint64_t;
@@ -74,6 +74,10 @@ public:
     /// started and not yet collected.
     std::optional<Finished> collect(bool wait);
 
+    /// Frees pixels that have been uploaded, on a thread of its own: giving a large picture's
+    /// memory back to the system takes milliseconds that a scene's first frame would wait for.
+    void giveBack(PreparedPicture uploaded);
+
 private:
     struct Job {
         Ticket ticket;
@@ -81,12 +85,15 @@ private:
     };
 
     void work(const std::stop_token& stop);
+    void freeUploaded(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any wanted_;
     std::condition_variable finished_;
     std::deque<Job> jobs_;
     std::deque<Finished> ready_;
+    std::condition_variable_any givenBack_;
+    std::vector<PreparedPicture> toFree_;
     int inHand_ = 0;
     int mostInHand_ = 0;
     Ticket nextTicket_ = 0;

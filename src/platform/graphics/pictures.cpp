@@ -214,6 +214,7 @@ bool Pictures::uploadFinished(bool wait) {
     if (pixels.half) {
         texture.half = renderer_.upload(*pixels.half, false);
     }
+    workers_->giveBack(std::move(pixels));
     return true;
 }
 
