@@ -1,11 +1,11 @@
 #include "harness/headless_game.hpp"
 #include "harness/routes.hpp"
 #include "harness/temp_folder.hpp"
+#include "platform/core/malloc_settings.hpp"
 #include "platform/core/resources.hpp"
 #include "window_size.hpp"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdlib>
 
@@ -46,11 +46,6 @@ void loseAndRestart(HeadlessGame& game, int times) {
     }
 }
 
-double heapInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-}
-
 void heapGrowthOver200Restarts(benchmark::State& state) {
     HeadlessGame game;
     unlockAllLevels(game.platform());
@@ -58,9 +53,9 @@ void heapGrowthOver200Restarts(benchmark::State& state) {
     // Whole rounds of the advert's three entries, until the caches are warm.
     loseAndRestart(game, 30);
     for ([[maybe_unused]] auto iteration : state) {
-        const double before = heapInUse();
+        const auto before = static_cast<double>(heapBytesInUse());
         loseAndRestart(game, 201);
-        state.counters["growth_kB"] = (heapInUse() - before) / 1024;
+        state.counters["growth_kB"] = (static_cast<double>(heapBytesInUse()) - before) / 1024;
     }
 }
 BENCHMARK(heapGrowthOver200Restarts)->Iterations(1)->Unit(benchmark::kSecond);

@@ -1,34 +1,74 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
+#include <thread>
 
 namespace flourfling {
 
-/// Sets how glibc's malloc keeps memory, for the whole program; to be called first in main(),
-/// before any thread starts.
-///
-/// Every thread allocates from one heap, which neither hands large blocks to the system nor gives
-/// freed ones back. A scene's textures then take the pages that the last scene's textures and
-/// decoded pictures left, which are already mapped in: on a machine where page faults are dear,
-/// as on a virtual one, the system took some 0.75 ms to map in each megabyte that the game
-/// touched for the first time, and a kitchen's textures come to 100 MB at 2560 × 1440. With a
-/// heap for each thread, a picture decoded on one would stay in that thread's heap, unused.
+/// Gives the main thread a heap of its own: to be called first in main(), before any thread
+/// starts; once is enough. Every heap gives freed pages back to the system at once. Built without
+/// jemalloc, as under the sanitizers, malloc is left as it is.
 void setUpMalloc();
 
-/// From now on, a block of a megabyte or more that the heap has no room for is mapped from the
-/// system by itself, and given back as soon as it is freed, rather than grow the heap.
-///
-/// For an emulated GPU, whose driver holds a copy of every texture that lives as long as it
-/// does, among the pictures that are being decoded: there, the heap fragmented and grew, so that
-/// a smaller cache of pictures raised the campaign's peak from 489 MB to 517 to 605, where this
-/// keeps the heap to the room that `mapInAhead` gave it and what small blocks need. May be called
-/// while threads run: they all allocate from the one heap, whose lock this takes.
-void mapLargeBlocksApart();
+/// All that the program holds allocated from malloc, in bytes.
+[[nodiscard]] std::size_t heapBytesInUse();
 
-/// Grows the heap by `bytes` at once, free for the next allocations, and has the system map them
-/// in on a thread of its own: the first scenes' textures, which no earlier scene has freed, then
-/// find their pages there. Once for the whole program; on a kernel before 5.14 the pages are left
-/// to be mapped in when first touched.
-void mapInAhead(std::size_t bytes);
+/// Has the calling thread allocate from the main thread's heap too: for the threads that decode
+/// pictures in software, whose pages the next scene's pictures may then take. Without
+/// `setUpMalloc` it does nothing.
+void shareMainHeap();
+
+/// Free pages of the main thread's heap, mapped in ahead, for the first scenes after a launch.
+///
+/// The main thread makes every texture, and with an emulated GPU the driver clears a copy of
+/// each there. On a machine where page faults are dear, as on a virtual one, the system took 0.45
+/// to 0.55 ms to map in each megabyte that the game touched for the first time, and a kitchen's
+/// textures come to 95 MB from the double set: half the time of a scene change. So a thread of
+/// the pool's own maps the pages in, and the heap keeps them free for the main thread alone, until
+/// a scene has taken at least half of them; then what is left goes back, and the heap gives back
+/// freed pages at once, as every other does. Kept for longer, free pages raised the campaign's
+/// peak past 400 MB, since a kitchen is decoded while the last one's pages are still held.
+///
+/// In software, which needs some 100 MB less for the same scenes, the heap may keep every freed
+/// page for as long as the pool lives, so that each scene finds the pages of the last.
+/// Without `setUpMalloc` it does nothing.
+class PagePool {
+public:
+    enum class Keeping { untilDrawnOn, always };
+
+    /// Starts mapping in `bytes` at once.
+    PagePool(std::size_t bytes, Keeping keeping);
+    PagePool(const PagePool&) = delete;
+    PagePool& operator=(const PagePool&) = delete;
+    /// Gives back what is left, so that a later pool starts afresh.
+    ~PagePool();
+
+    /// Once a scene's textures are all made; gives what is left back once a scene has drawn on
+    /// the pool.
+    void sceneLoaded();
+
+    /// Whether the main thread has a heap of its own, for a pool to keep pages in.
+    [[nodiscard]] static bool isAvailable();
+
+    /// Free pages that the main thread's heap holds, mapped in; for the tests.
+    [[nodiscard]] static std::size_t freeBytes();
+
+    /// Waits until the pages are mapped in, or given back; for the tests.
+    void waitUntilSettled();
+
+private:
+    enum class Stage { mapping, kept, givingBack, given };
+
+    void run(const std::stop_token& stop);
+
+    std::size_t bytes_;
+    Keeping keeping_;
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    Stage stage_ = Stage::given;
+    std::jthread thread_;
+};
 
 } // namespace flourfling

@@ -1,5 +1,6 @@
 #include "platform/graphics/picture_workers.hpp"
 
+#include "platform/core/malloc_settings.hpp"
 #include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/jpeg_reader.hpp"
@@ -133,13 +134,14 @@ PreparedPicture preparePicture(const PictureJob& job) {
     return prepared;
 }
 
-PictureWorkers::PictureWorkers() {
+PictureWorkers::PictureWorkers(bool onMainHeap) {
     // Here rather than on the first decoding, which may run on any thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
     for (unsigned i = 0; i < count; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back(
+            [this, onMainHeap](const std::stop_token& stop) { work(stop, onMainHeap); });
     }
     threads_.emplace_back([this](const std::stop_token& stop) { freeUploaded(stop); });
 }
@@ -191,7 +193,10 @@ void PictureWorkers::freeUploaded(const std::stop_token& stop) {
     }
 }
 
-void PictureWorkers::work(const std::stop_token& stop) {
+void PictureWorkers::work(const std::stop_token& stop, bool onMainHeap) {
+    if (onMainHeap) {
+        shareMainHeap();
+    }
     std::unique_lock lock(mutex_);
     while (wanted_.wait(lock, stop, [this] { return !jobs_.empty() && inHand_ < mostInHand_; }) &&
            !stop.stop_requested()) {

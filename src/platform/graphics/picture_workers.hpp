@@ -56,7 +56,8 @@ class PictureWorkers {
 public:
     using Ticket = std::uint64_t;
 
-    PictureWorkers();
+    /// With `onMainHeap`, the workers allocate from the main thread's heap.
+    explicit PictureWorkers(bool onMainHeap);
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
     ~PictureWorkers();
@@ -84,7 +85,7 @@ private:
         PictureJob picture;
     };
 
-    void work(const std::stop_token& stop);
+    void work(const std::stop_token& stop, bool onMainHeap);
     void freeUploaded(const std::stop_token& stop);
 
     std::mutex mutex_;

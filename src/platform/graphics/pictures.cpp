@@ -26,11 +26,17 @@ constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
     return isEmulated ? 24'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
-/// The largest kitchen's textures and the pictures being decoded for them, from the double set.
-constexpr std::size_t firstScenesMemory = std::size_t{160} << 20;
-/// Less with OpenGL, where only decoded pictures and an emulated driver's textures take it: with
-/// 112 MB an emulated path's peak over the campaign went over 400 MB.
-constexpr std::size_t firstScenesTextures = std::size_t{64} << 20;
+/// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
+/// 127 MB of the main thread's memory with emulated OpenGL. In software, where pictures are
+/// decoded into their textures, their halves and the decoders' own memory come from the same
+/// heap. From the single set a kitchen takes a quarter as much, and its scenes change fast enough
+/// without.
+std::size_t firstScenesMemory(int density, bool inSoftware) {
+    if (density == 1) {
+        return 0;
+    }
+    return (inSoftware ? std::size_t{160} : std::size_t{128}) << 20;
+}
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -111,14 +117,10 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
-      workers_(std::make_unique<PictureWorkers>()) {
-    if (renderer.isEmulated()) {
-        mapLargeBlocksApart();
-    }
-    if (density() == 2) {
-        mapInAhead(renderer.writesInPlace() ? firstScenesMemory : firstScenesTextures);
-    }
-}
+      pool_(std::make_unique<PagePool>(firstScenesMemory(density(), renderer.writesInPlace()),
+                                       renderer.writesInPlace() ? PagePool::Keeping::always
+                                                                : PagePool::Keeping::untilDrawnOn)),
+      workers_(std::make_unique<PictureWorkers>(renderer.writesInPlace())) {}
 
 Pictures::~Pictures() = default;
 
@@ -180,9 +182,13 @@ Picture Pictures::load(std::string_view path) {
 }
 
 void Pictures::finishLoading() {
+    if (pending_.empty()) {
+        return;
+    }
     while (!pending_.empty()) {
         uploadFinished(true);
     }
+    pool_->sceneLoaded();
 }
 
 bool Pictures::uploadFinished(bool wait) {
