@@ -158,12 +158,13 @@ Vec2 Window::toContent(int x, int y) const {
     return renderer_.screen().fitInto(size).undo(toVec2({x, y}));
 }
 
-void Window::show(const Platform& platform) {
+void Window::show(Platform& platform) {
     DrawList frame;
     platform.describeFrame(frame);
     if (frame != shown_) {
         renderer_.draw(frame);
         renderer_.present();
+        platform.frameShown();
         shown_ = std::move(frame);
     }
 }

@@ -43,7 +43,7 @@ private:
     void handle(const SDL_Event& event, Platform& platform);
     void handleWindowChange(int change, Platform& platform);
     [[nodiscard]] Vec2 toContent(int x, int y) const;
-    void show(const Platform& platform);
+    void show(Platform& platform);
 
     LibraryGuard video_;
     Sdl<SDL_Window> window_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <thread>
 #include <vector>
 
 namespace flourfling {
@@ -33,6 +34,7 @@ protected:
 
 TEST_F(PagePoolTest, TheNextTexturesTakeItsPagesUntilAScenesDrawsOnIt) {
     PagePool pool(64 * megabyte, PagePool::Keeping::untilDrawnOn);
+    pool.launched();
     pool.waitUntilSettled();
     EXPECT_GE(PagePool::freeBytes(), 64 * megabyte);
 
@@ -56,6 +58,7 @@ TEST_F(PagePoolTest, TheNextTexturesTakeItsPagesUntilAScenesDrawsOnIt) {
 TEST_F(PagePoolTest, InSoftwareFreedPagesStayForTheNextSceneAndGoWithThePool) {
     {
         PagePool pool(0, PagePool::Keeping::always);
+        pool.launched();
         pool.waitUntilSettled();
         static_cast<void>(clearedBlock(40 * megabyte));
         pool.sceneLoaded();
@@ -66,6 +69,17 @@ TEST_F(PagePoolTest, InSoftwareFreedPagesStayForTheNextSceneAndGoWithThePool) {
         const auto next = clearedBlock(40 * megabyte);
         EXPECT_LT(pagesMappedInOnThisThread() - before, 40 * megabyte / 4096 / 10);
     }
+    EXPECT_LT(PagePool::freeBytes(), 2 * megabyte);
+}
+
+TEST_F(PagePoolTest, OverTheLaunchEveryThreadKeepsWhatItFrees) {
+    PagePool pool(0, PagePool::Keeping::untilDrawnOn);
+    pool.waitUntilSettled();
+    std::thread([] { static_cast<void>(clearedBlock(40 * megabyte)); }).join();
+    EXPECT_GE(PagePool::freeBytes(), 40 * megabyte);
+
+    pool.launched();
+    pool.waitUntilSettled();
     EXPECT_LT(PagePool::freeBytes(), 2 * megabyte);
 }
 

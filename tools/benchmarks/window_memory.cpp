@@ -85,6 +85,7 @@ std::string playTheCampaign(DrawingPath path) {
         platform.describeFrame(frame);
         window.renderer().draw(frame);
         window.renderer().present();
+        platform.frameShown();
     };
     int steps = 0;
     std::string shown;

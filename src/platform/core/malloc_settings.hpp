@@ -8,8 +8,9 @@
 namespace flourfling {
 
 /// Gives the main thread a heap of its own: to be called first in main(), before any thread
-/// starts; once is enough. Every heap gives freed pages back to the system at once. Built without
-/// jemalloc, as under the sanitizers, malloc is left as it is.
+/// starts; once is enough. Every heap keeps the pages that it frees until a `PagePool` sees the
+/// launch end, and from then on gives them back to the system at once. Built without jemalloc, as
+/// under the sanitizers, malloc is left as it is.
 void setUpMalloc();
 
 /// All that the program holds allocated from malloc, in bytes.
@@ -33,33 +34,42 @@ void shareMainHeap();
 ///
 /// In software, which needs some 100 MB less for the same scenes, the heap may keep every freed
 /// page for as long as the pool lives, so that each scene finds the pages of the last.
+///
+/// Until the first frame is on the screen, the launch, every heap keeps its freed pages: a launch
+/// reads, decodes and compiles much that it frees and takes again at once. The pool's pages are
+/// mapped in only then, since while its thread maps them in, the first frame at 1920 × 1080 took
+/// 75 to 110 ms rather than 30.
 /// Without `setUpMalloc` it does nothing.
 class PagePool {
 public:
     enum class Keeping { untilDrawnOn, always };
 
-    /// Starts mapping in `bytes` at once.
+    /// The launch starts here; `bytes` are mapped in once it is over.
     PagePool(std::size_t bytes, Keeping keeping);
     PagePool(const PagePool&) = delete;
     PagePool& operator=(const PagePool&) = delete;
     /// Gives back what is left, so that a later pool starts afresh.
     ~PagePool();
 
-    /// Once a scene's textures are all made; gives what is left back once a scene has drawn on
-    /// the pool.
+    /// Once the first frame is on the screen: the other heaps give back what they kept, and the
+    /// pool's pages are mapped in. Later calls do nothing.
+    void launched();
+
+    /// Once a scene's textures are all made: the pool's pages go back once a scene has drawn on
+    /// them.
     void sceneLoaded();
 
     /// Whether the main thread has a heap of its own, for a pool to keep pages in.
     [[nodiscard]] static bool isAvailable();
 
-    /// Free pages that the main thread's heap holds, mapped in; for the tests.
+    /// Free pages that the heaps hold, mapped in; for the tests.
     [[nodiscard]] static std::size_t freeBytes();
 
-    /// Waits until the pages are mapped in, or given back; for the tests.
+    /// Waits until what the pool was last asked is done; for the tests.
     void waitUntilSettled();
 
 private:
-    enum class Stage { mapping, kept, givingBack, given };
+    enum class Stage { launching, mapping, kept, given };
 
     void run(const std::stop_token& stop);
 
@@ -68,6 +78,8 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     Stage stage_ = Stage::given;
+    bool launchIsOver_ = false;
+    bool toGiveBack_ = false;
     std::jthread thread_;
 };
 

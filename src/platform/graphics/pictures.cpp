@@ -191,6 +191,13 @@ void Pictures::finishLoading() {
     pool_->sceneLoaded();
 }
 
+void Pictures::frameShown() {
+    if (!launched_) {
+        launched_ = true;
+        pool_->launched();
+    }
+}
+
 bool Pictures::uploadFinished(bool wait) {
     if (pending_.empty()) {
         return false;
