@@ -47,6 +47,12 @@ TEST_F(PagePoolTest, TheNextTexturesTakeItsPagesUntilAScenesDrawsOnIt) {
     const long before = pagesMappedInOnThisThread();
     auto texture = clearedBlock(40 * megabyte);
     EXPECT_LT(pagesMappedInOnThisThread() - before, 40 * megabyte / 4096 / 10);
+    // The decoders share the heap, and free what they took as each picture is uploaded.
+    std::thread([] {
+        shareMainHeap();
+        static_cast<void>(clearedBlock(48 * megabyte));
+    }).join();
+    EXPECT_GE(PagePool::freeBytes(), 32 * megabyte);
 
     pool.sceneLoaded();
     pool.waitUntilSettled();

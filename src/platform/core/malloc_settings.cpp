@@ -88,6 +88,14 @@ std::size_t freePagesOf(unsigned heap) {
             readSetting<std::size_t>(stats + ".pmuzzy").value_or(0));
 }
 
+/// What a heap has handed out and not had back.
+std::size_t bytesInUseOf(unsigned heap) {
+    writeSetting<std::uint64_t>("epoch", 1);
+    const std::string stats = fmt::format("stats.arenas.{}", heap);
+    return readSetting<std::size_t>(stats + ".small.allocated").value_or(0) +
+           readSetting<std::size_t>(stats + ".large.allocated").value_or(0);
+}
+
 /// Until a launch is over, every heap keeps what it frees.
 void keepAllFreedPages(bool keep) {
     othersKeepFreedPages(keep);
@@ -200,9 +208,11 @@ void PagePool::launched() {
 void PagePool::sceneLoaded() {
 #ifdef FLOURFLING_JEMALLOC
     const std::scoped_lock lock(mutex_);
-    // Until it is mapped in, the block is held, and nothing could have drawn on it.
+    // Until it is mapped in, the block is held, and nothing could have drawn on it. What a scene
+    // took is told by what it holds, not by the pages left free: the decoders give theirs back
+    // to this heap as each picture is uploaded, and the free pages would never run low.
     if (stage_ == Stage::kept && keeping_ == Keeping::untilDrawnOn &&
-        freePagesOf(*mainHeap) < bytes_ / 2) {
+        bytesInUseOf(*mainHeap) >= inUseWhenMapped_ + bytes_ / 2) {
         toGiveBack_ = true;
         changed_.notify_all();
     }
@@ -240,6 +250,7 @@ void PagePool::run(const std::stop_token& stop) {
         if (bytes_ > 0) {
             mapIn(bytes_);
         }
+        inUseWhenMapped_ = bytesInUseOf(*mainHeap);
     });
     // Without pages of its own to keep, the main thread's heap has nothing to wait for.
     if (keeping_ == Keeping::untilDrawnOn && bytes_ == 0) {

@@ -17,8 +17,8 @@ void setUpMalloc();
 [[nodiscard]] std::size_t heapBytesInUse();
 
 /// Has the calling thread allocate from the main thread's heap too: for the threads that decode
-/// pictures in software, whose pages the next scene's pictures may then take. Without
-/// `setUpMalloc` it does nothing.
+/// pictures, so that they find the pages that a `PagePool` mapped in, and the next scene's
+/// pictures the pages that they free. Without `setUpMalloc` it does nothing.
 void shareMainHeap();
 
 /// Free pages of the main thread's heap, mapped in ahead, for the first scenes after a launch.
@@ -27,8 +27,8 @@ void shareMainHeap();
 /// each there. On a machine where page faults are dear, as on a virtual one, the system took 0.45
 /// to 0.55 ms to map in each megabyte that the game touched for the first time, and a kitchen's
 /// textures come to 95 MB from the double set: half the time of a scene change. So a thread of
-/// the pool's own maps the pages in, and the heap keeps them free for the main thread alone, until
-/// a scene has taken at least half of them; then what is left goes back, and the heap gives back
+/// the pool's own maps the pages in, and the heap keeps them free, until the scenes since hold at
+/// least half as much as it mapped in; then what is left goes back, and the heap gives back
 /// freed pages at once, as every other does. Kept for longer, free pages raised the campaign's
 /// peak past 400 MB, since a kitchen is decoded while the last one's pages are still held.
 ///
@@ -80,6 +80,8 @@ private:
     Stage stage_ = Stage::given;
     bool launchIsOver_ = false;
     bool toGiveBack_ = false;
+    /// What the main thread's heap held once the pool's pages were mapped in.
+    std::size_t inUseWhenMapped_ = 0;
     std::jthread thread_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/core/parallel.hpp"
 
+#include "platform/core/malloc_settings.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -88,6 +90,8 @@ public:
 
 private:
     void help(const std::stop_token& stop) {
+        // The helpers inflate the largest pictures, into memory that the pool maps in ahead.
+        shareMainHeap();
         std::unique_lock lock(mutex_);
         while (wanted_.wait(lock, stop, [this] { return !batches_.empty(); })) {
             const std::shared_ptr<Batch> batch = batches_.front();

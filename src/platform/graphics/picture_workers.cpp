@@ -61,20 +61,21 @@ Uint32 average(const std::array<Uint32, 4>& pixels) {
 }
 
 /// In bands on several cores, since the largest take as long as their decoding.
-Sdl<SDL_Surface> halve(const ArgbPixels& full) {
+PixelBuffer halve(const ArgbPixels& full) {
     constexpr int bandRows = 128;
     // Plain names: the compilers here cannot capture a structured binding.
     const int width = full.size.width;
     const int height = full.size.height;
-    auto half = makeSurface((width + 1) / 2, (height + 1) / 2);
-    inParallel((half->h + bandRows - 1) / bandRows, [&](int band) {
+    PixelBuffer half({(width + 1) / 2, (height + 1) / 2});
+    const ArgbPixels halves = half.pixels();
+    inParallel((halves.size.height + bandRows - 1) / bandRows, [&](int band) {
         for (int y = band * bandRows * 2; y < std::min(height, (band + 1) * bandRows * 2); y += 2) {
             const std::span row = full.row(y);
             const std::span next = full.row(std::min(y + 1, height - 1));
             for (int x = 0; x < width; x += 2) {
                 const auto left = static_cast<std::size_t>(x);
                 const auto right = static_cast<std::size_t>(std::min(x + 1, width - 1));
-                pixelAt(*half, x / 2, y / 2) =
+                halves.row(y / 2)[static_cast<std::size_t>(x / 2)] =
                     average({row[left], row[right], next[left], next[right]});
             }
         }
@@ -123,8 +124,7 @@ PreparedPicture preparePicture(const PictureJob& job) {
                 job.into.valid() ? job.into.get() : std::nullopt) {
             full = *target;
         } else {
-            prepared.full = makeSurface(size.width, size.height);
-            full = pixelsOf(*prepared.full);
+            full = prepared.full.emplace(size).pixels();
         }
         return full;
     });
@@ -134,14 +134,13 @@ PreparedPicture preparePicture(const PictureJob& job) {
     return prepared;
 }
 
-PictureWorkers::PictureWorkers(bool onMainHeap) {
+PictureWorkers::PictureWorkers() {
     // Here rather than on the first decoding, which may run on any thread.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
     for (unsigned i = 0; i < count; ++i) {
-        threads_.emplace_back(
-            [this, onMainHeap](const std::stop_token& stop) { work(stop, onMainHeap); });
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
     threads_.emplace_back([this](const std::stop_token& stop) { freeUploaded(stop); });
 }
@@ -193,10 +192,8 @@ void PictureWorkers::freeUploaded(const std::stop_token& stop) {
     }
 }
 
-void PictureWorkers::work(const std::stop_token& stop, bool onMainHeap) {
-    if (onMainHeap) {
-        shareMainHeap();
-    }
+void PictureWorkers::work(const std::stop_token& stop) {
+    shareMainHeap();
     std::unique_lock lock(mutex_);
     while (wanted_.wait(lock, stop, [this] { return !jobs_.empty() && inHand_ < mostInHand_; }) &&
            !stop.stop_requested()) {

@@ -33,9 +33,9 @@ struct PictureJob {
 /// A picture's pixels, ready to be uploaded.
 struct PreparedPicture {
     /// None if they went where the job said.
-    Sdl<SDL_Surface> full;
+    std::optional<PixelBuffer> full;
     /// None for an opaque picture: those are backdrops, large and never shown small.
-    Sdl<SDL_Surface> half;
+    std::optional<PixelBuffer> half;
     bool opaque = false;
 };
 
@@ -56,8 +56,8 @@ class PictureWorkers {
 public:
     using Ticket = std::uint64_t;
 
-    /// With `onMainHeap`, the workers allocate from the main thread's heap.
-    explicit PictureWorkers(bool onMainHeap);
+    /// The workers allocate from the main thread's heap.
+    PictureWorkers();
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
     ~PictureWorkers();
@@ -85,7 +85,7 @@ private:
         PictureJob picture;
     };
 
-    void work(const std::stop_token& stop, bool onMainHeap);
+    void work(const std::stop_token& stop);
     void freeUploaded(const std::stop_token& stop);
 
     std::mutex mutex_;

@@ -27,9 +27,11 @@ constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
 }
 constexpr int discDiameter = 128;
 /// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
-/// 127 MB of the main thread's memory with emulated OpenGL. In software, where pictures are
-/// decoded into their textures, their halves and the decoders' own memory come from the same
-/// heap. From the single set a kitchen takes a quarter as much, and its scenes change fast enough
+/// 127 MB of the main thread's memory with emulated OpenGL. The decoders take theirs from the same
+/// heap, and give it back to it as each picture is uploaded, so that the textures made after find
+/// it. Without the pool, the decoding of the largest kitchen at 2560 × 1440 met 45,000 fresh
+/// pages, and took twice the cores' time. In software pictures are decoded into their textures.
+/// From the single set a kitchen takes a quarter as much, and its scenes change fast enough
 /// without.
 std::size_t firstScenesMemory(int density, bool inSoftware) {
     if (density == 1) {
@@ -120,7 +122,7 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       pool_(std::make_unique<PagePool>(firstScenesMemory(density(), renderer.writesInPlace()),
                                        renderer.writesInPlace() ? PagePool::Keeping::always
                                                                 : PagePool::Keeping::untilDrawnOn)),
-      workers_(std::make_unique<PictureWorkers>(renderer.writesInPlace())) {}
+      workers_(std::make_unique<PictureWorkers>()) {}
 
 Pictures::~Pictures() = default;
 
@@ -222,10 +224,10 @@ bool Pictures::uploadFinished(bool wait) {
         Renderer::finishWriting(*pending.writing);
         texture.full = std::move(pending.writing);
     } else {
-        texture.full = renderer_.upload(*pixels.full, pixels.opaque);
+        texture.full = renderer_.upload(pixels.full->pixels(), pixels.opaque);
     }
     if (pixels.half) {
-        texture.half = renderer_.upload(*pixels.half, false);
+        texture.half = renderer_.upload(pixels.half->pixels(), false);
     }
     workers_->giveBack(std::move(pixels));
     return true;

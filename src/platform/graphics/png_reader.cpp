@@ -4,7 +4,6 @@
 #include "platform/graphics/deflate_blocks.hpp"
 
 #include <libdeflate.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,29 +27,6 @@ constexpr int alphaShift = 24;
 constexpr std::uint32_t channelMax = 0xFF;
 
 enum class Filter : std::uint8_t { none, sub, up, average, paeth };
-
-/// Memory for a stretch being decoded, straight from the system: it goes back whole, rather than
-/// lingering in the heap of whichever thread of the pool used it.
-class Scratch {
-public:
-    explicit Scratch(std::size_t size) : size_(std::max<std::size_t>(size, 1)) {
-        void* const mapped =
-            mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) {
-            throw std::bad_alloc();
-        }
-        block_ = static_cast<std::byte*>(mapped);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() { munmap(block_, size_); }
-
-    [[nodiscard]] std::span<std::byte> bytes() const { return {block_, size_}; }
-
-private:
-    std::size_t size_;
-    std::byte* block_;
-};
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
@@ -441,8 +416,12 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         if (!isLast && !endsAtFullFlush(stream.substr(starts[at].offset, compressedLength))) {
             return;
         }
-        const Scratch scratch(stretch.length + compressedLength + finalBlock.size());
-        auto* const filtered = reinterpret_cast<std::uint8_t*>(scratch.bytes().data());
+        // Not cleared first: the inflating writes every byte. From the heap, whose pages were
+        // mapped in ahead for the first scenes, where fresh pages from the system cost as much as
+        // the inflating.
+        const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>( // NOLINT
+            stretch.length + compressedLength + finalBlock.size());
+        auto* const filtered = scratch.get();
         char* const compressed = reinterpret_cast<char*>(filtered + stretch.length);
         std::copy_n(stream.data() + starts[at].offset, compressedLength, compressed);
         std::copy(finalBlock.begin(), finalBlock.end(), compressed + compressedLength);

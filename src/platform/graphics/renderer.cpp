@@ -134,8 +134,16 @@ Sdl<SDL_Texture> Renderer::makeTexture(PixelSize size, bool opaque) const {
 }
 
 Sdl<SDL_Texture> Renderer::upload(const SDL_Surface& pixels, bool opaque) const {
-    auto texture = makeTexture({pixels.w, pixels.h}, opaque);
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
+    return upload(ArgbPixels{.pixels = static_cast<std::uint32_t*>(pixels.pixels),
+                             .size = {pixels.w, pixels.h},
+                             .pitch = pixels.pitch / 4},
+                  opaque);
+}
+
+Sdl<SDL_Texture> Renderer::upload(const ArgbPixels& pixels, bool opaque) const {
+    auto texture = makeTexture(pixels.size, opaque);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels,
+                      pixels.pitch * static_cast<int>(sizeof(std::uint32_t)));
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/sdl_handles.hpp"
+#include "platform/graphics/argb_pixels.hpp"
 #include "platform/graphics/draw_list.hpp"
 #include "platform/graphics/screen.hpp"
 
@@ -42,6 +43,7 @@ public:
 
     /// `pixels` must be ARGB8888.
     [[nodiscard]] Sdl<SDL_Texture> upload(const SDL_Surface& pixels, bool opaque) const;
+    [[nodiscard]] Sdl<SDL_Texture> upload(const ArgbPixels& pixels, bool opaque) const;
 
     /// A texture whose own memory is written, which saves `upload` a copy and a buffer as large,
     /// and may be written on any thread until `finishWriting`. Only in software: elsewhere the
