@@ -7,6 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace flourfling {
 namespace {
 
@@ -40,6 +43,17 @@ public:
 private:
     int console_ = dup(STDERR_FILENO);
 };
+
+/// Without a sound card ALSA has no device to open, and giving it up for the silent device then
+/// waits up to 100 ms for its thread that watches for new cards: a third of a launch. Every ALSA
+/// device but a sound server's, which is tried first, needs one of the kernel's sound devices.
+/// The player's own choice of driver stands.
+void leaveOutAlsaWithoutSoundCards() {
+    std::error_code unknown;
+    if (!std::filesystem::exists("/dev/snd", unknown) && !unknown) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,sndio");
+    }
+}
 
 bool openDevice(int frames) {
     const MutedConsole whileProbing;
@@ -84,9 +98,12 @@ Audio::Audio(const Resources& resources, AudioOutput output)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (output == AudioOutput::none) {
         openSilentDevice();
-    } else if (!openDevice(bufferFrames)) {
-        logLine("No sound device, so the game is silent ({})", SDL_GetError());
-        openSilentDevice();
+    } else {
+        leaveOutAlsaWithoutSoundCards();
+        if (!openDevice(bufferFrames)) {
+            logLine("No sound device, so the game is silent ({})", SDL_GetError());
+            openSilentDevice();
+        }
     }
     setSuspended(false);
 }
