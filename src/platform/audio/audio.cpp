@@ -47,12 +47,11 @@ private:
 /// Without a sound card ALSA has no device to open, and giving it up for the silent device then
 /// waits up to 100 ms for its thread that watches for new cards: a third of a launch. Every ALSA
 /// device but a sound server's, which is tried first, needs one of the kernel's sound devices.
-/// The player's own choice of driver stands.
-void leaveOutAlsaWithoutSoundCards() {
+/// The player's own choice of driver stands. True if ALSA was left out.
+bool leaveOutAlsaWithoutSoundCards() {
     std::error_code unknown;
-    if (!std::filesystem::exists("/dev/snd", unknown) && !unknown) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,sndio");
-    }
+    return !std::filesystem::exists("/dev/snd", unknown) && !unknown &&
+           SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire,sndio") == SDL_TRUE;
 }
 
 bool openDevice(int frames) {
@@ -99,9 +98,11 @@ Audio::Audio(const Resources& resources, AudioOutput output)
     if (output == AudioOutput::none) {
         openSilentDevice();
     } else {
-        leaveOutAlsaWithoutSoundCards();
+        const bool noSoundCard = leaveOutAlsaWithoutSoundCards();
         if (!openDevice(bufferFrames)) {
-            logLine("No sound device, so the game is silent ({})", SDL_GetError());
+            // SDL's error would name only the last sound server tried.
+            logLine("No sound device, so the game is silent ({})",
+                    noSoundCard ? "no sound card, and no sound server" : SDL_GetError());
             openSilentDevice();
         }
     }
