@@ -45,35 +45,33 @@ bool writeSetting(const std::string& name, T value) {
     return mallctl(name.c_str(), nullptr, nullptr, &value, sizeof value) == 0;
 }
 
-std::string ofMainHeap(std::string_view prefix, std::string_view setting) {
-    return fmt::format("{}.{}.{}", prefix, *mainHeap, setting);
-}
-
 void setDecay(const std::string& prefix, ssize_t decay) {
     writeSetting(prefix + ".dirty_decay_ms", decay);
     writeSetting(prefix + ".muzzy_decay_ms", decay);
 }
 
-/// Whether the main thread's heap keeps the pages that it frees, or gives them back at once.
-void keepFreedPages(bool keep) {
-    setDecay(fmt::format("arena.{}", *mainHeap), keep ? -1 : 0);
+/// Whether a heap keeps the pages that it frees, or gives them back at once, those it kept too.
+void heapKeepsFreedPages(unsigned heap, bool keep) {
+    const std::string prefix = fmt::format("arena.{}", heap);
+    setDecay(prefix, keep ? -1 : 0);
     if (!keep) {
-        mallctl(ofMainHeap("arena", "purge").c_str(), nullptr, nullptr, nullptr, 0);
+        mallctl((prefix + ".purge").c_str(), nullptr, nullptr, nullptr, 0);
     }
+}
+
+/// The same for the main thread's heap.
+void keepFreedPages(bool keep) {
+    heapKeepsFreedPages(*mainHeap, keep);
 }
 
 /// The same for every heap but the main thread's, and for those that threads make later.
 void othersKeepFreedPages(bool keep) {
-    const ssize_t decay = keep ? -1 : 0;
-    setDecay("arenas", decay);
+    setDecay("arenas", keep ? -1 : 0);
     const unsigned heaps = readSetting<unsigned>("arenas.narenas").value_or(0);
     for (unsigned heap = 0; heap < heaps; ++heap) {
         if (heap != *mainHeap) {
             // Fails for the heaps that no thread has taken yet, which start with the default.
-            setDecay(fmt::format("arena.{}", heap), decay);
-            if (!keep) {
-                mallctl(fmt::format("arena.{}.purge", heap).c_str(), nullptr, nullptr, nullptr, 0);
-            }
+            heapKeepsFreedPages(heap, keep);
         }
     }
 }

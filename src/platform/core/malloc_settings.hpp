@@ -55,8 +55,8 @@ public:
     /// pool's pages are mapped in. Later calls do nothing.
     void launched();
 
-    /// Once a scene's textures are all made: the pool's pages go back once a scene has drawn on
-    /// them.
+    /// Once a scene's textures are all made: the pool's pages go back once the scenes since it
+    /// was mapped in hold half as much as it mapped in.
     void sceneLoaded();
 
     /// Whether the main thread has a heap of its own, for a pool to keep pages in.
