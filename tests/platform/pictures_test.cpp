@@ -82,6 +82,24 @@ TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
     }
 }
 
+/// The pixels as SDL_image and its libraries decode them, in one go.
+std::vector<std::uint32_t> decodedBySdlImage(std::string_view file) {
+    const auto byLibrary = owned(
+        SDL_ConvertSurfaceFormat(
+            owned(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
+                  "read it")
+                .get(),
+            SDL_PIXELFORMAT_ARGB8888, 0),
+        "convert it");
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < byLibrary->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(byLibrary->pixels) + std::ptrdiff_t{y} * byLibrary->pitch);
+        pixels.insert(pixels.end(), row, row + byLibrary->w);
+    }
+    return pixels;
+}
+
 /// A small PNG file written here, so that every row filter and kind of pixel can be chosen.
 struct PngFile {
     int channels = 4;
@@ -367,36 +385,33 @@ void setZlibHeader(std::string& stream, int method, int flags) {
     stream[1] = static_cast<char>(flags + (31 - (method * 256 + flags) % 31) % 31);
 }
 
-/// The first stretch ends two bytes before the end of a final stored block, which the two bytes
-/// appended to make a stretch a stream of its own would complete, were they not checked for. Read
-/// in one go, the block takes two bytes of the next stretch and the stream ends with the pixels
-/// cut short.
-void endFirstStretchInFinalBlock(std::vector<Chunk>& chunks, const PngFile& png) {
-    constexpr std::size_t restartRow = 5;
-    std::string rows = png.filteredRows();
-    const std::size_t firstLength = rows.size() / PngFile::height * restartRow;
-    rows[firstLength - 2] = 0x03;
-    rows[firstLength - 1] = 0x00;
-    const auto storedHeader = [](bool final, std::size_t length) {
-        const auto size = static_cast<std::uint16_t>(length);
-        const auto inverse = static_cast<std::uint16_t>(~size);
-        return std::string{static_cast<char>(final ? 1 : 0), static_cast<char>(size),
-                           static_cast<char>(size >> 8), static_cast<char>(inverse),
-                           static_cast<char>(inverse >> 8)};
-    };
-    std::string stream{0x78, 0x01};
-    stream += storedHeader(true, firstLength) + rows.substr(0, firstLength - 2);
-    const std::size_t restart = stream.size();
-    stream += storedHeader(true, rows.size() - firstLength) + rows.substr(firstLength);
-    std::uint32_t low = 1;
-    std::uint32_t high = 0;
-    for (const char byte : rows) {
-        low = (low + static_cast<unsigned char>(byte)) % 65521;
-        high = (high + low) % 65521;
+// The reader trusts the launch's check of each shipped file for what a full flush promises, so
+// each of these is seen here to be read on several cores, to the pixels that libpng reads in one
+// go.
+TEST(PicturesTest, EveryShippedPictureWithRestartsIsDecodedAcrossCores) {
+    int withRestarts = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceFile("assets"))) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        const std::string file = readFile(entry.path()).value();
+        const std::vector<Chunk> chunks = chunksOf(file);
+        if (std::ranges::find(chunks, "flRS", &Chunk::type) == chunks.end()) {
+            continue;
+        }
+        std::vector<std::uint32_t> argb;
+        const PixelsFor into = [&](PixelSize size) {
+            argb.resize(static_cast<std::size_t>(size.width) *
+                        static_cast<std::size_t>(size.height));
+            return ArgbPixels{.pixels = argb.data(), .size = size, .pitch = size.width};
+        };
+        bool opaque = false;
+        EXPECT_EQ(readPlainPng(file, into, opaque), PngDecoding::acrossCores) << entry.path();
+        // Compared whole, as millions of differences would bury the failure.
+        EXPECT_TRUE(argb == decodedBySdlImage(file)) << entry.path();
+        ++withRestarts;
     }
-    chunkOf(chunks, "IDAT").data = stream + PngFile::bigEndian(high << 16 | low);
-    chunkOf(chunks, "flRS").data =
-        PngFile::bigEndian(restartRow) + PngFile::bigEndian(static_cast<std::uint32_t>(restart));
+    EXPECT_GT(withRestarts, 0);
 }
 
 TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
@@ -451,8 +466,6 @@ TEST(PicturesTest, FilesThatLibpngRefusesAreRefused) {
         {"a wrong zlib check", [&](auto& chunks) { idat(chunks)[1] ^= 1; }, PngDecoding::notPlain},
         {"pixels cut short", [&](auto& chunks) { idat(chunks).resize(idat(chunks).size() / 2); },
          PngDecoding::notPlain},
-        {"a stretch that ends inside a final stored block",
-         [&](auto& chunks) { endFirstStretchInFinalBlock(chunks, png); }, PngDecoding::notPlain},
     };
     for (const auto& [fault, make, decoding, taken] : cases) {
         std::vector<Chunk> chunks = sound;
@@ -551,21 +564,7 @@ TEST(PicturesTest, JpegsAreDecodedAsSdlImageDecodesThem) {
         if (!taken) {
             continue;
         }
-        const auto byLibrary =
-            owned(SDL_ConvertSurfaceFormat(
-                      owned(IMG_Load_RW(
-                                SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1),
-                            "read it")
-                          .get(),
-                      SDL_PIXELFORMAT_ARGB8888, 0),
-                  "convert it");
-        std::vector<std::uint32_t> expected;
-        for (int y = 0; y < byLibrary->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(
-                static_cast<const char*>(byLibrary->pixels) + std::ptrdiff_t{y} * byLibrary->pitch);
-            expected.insert(expected.end(), row, row + byLibrary->w);
-        }
-        EXPECT_EQ(argb, expected) << kind;
+        EXPECT_EQ(argb, decodedBySdlImage(file)) << kind;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "platform/graphics/png_reader.hpp"
 
 #include "platform/core/parallel.hpp"
-#include "platform/graphics/deflate_blocks.hpp"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -368,15 +368,24 @@ std::optional<std::uint32_t> readInOneGo(const Chunks& chunks, Target& target) {
     return unfilterRows({rows.get(), size}, 0, height, channels, blank, target.get());
 }
 
-/// Adler-32 of two pieces end to end, from the checksum of each and the second's length.
-std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t secondLength) {
-    constexpr std::uint64_t base = 65521;
-    const std::uint64_t length = secondLength % base;
-    const std::uint64_t firstSum = first & 0xFFFF;
-    const std::uint64_t sum = (firstSum + (second & 0xFFFF) + base - 1) % base;
-    const std::uint64_t sums =
-        (length * firstSum + (first >> 16) + (second >> 16) + base - length) % base;
-    return static_cast<std::uint32_t>(sums << 16 | sum);
+/// Inflates one stretch of raw deflate, from no history, into exactly `out`, using every byte. A
+/// full flush leaves the stream between two blocks, so an empty final block after any stretch but
+/// the last makes it a stream of its own.
+bool inflateStretch(std::string_view stretch, std::span<std::uint8_t> out, bool isLast) {
+    constexpr std::string_view finalBlock("\x03\x00", 2);
+    std::string ended;
+    std::string_view in = stretch;
+    if (!isLast) {
+        ended.reserve(stretch.size() + finalBlock.size());
+        ended.append(stretch).append(finalBlock);
+        in = ended;
+    }
+    const Decompressor decompressor(libdeflate_alloc_decompressor());
+    std::size_t used = 0;
+    return decompressor &&
+           libdeflate_deflate_decompress_ex(decompressor.get(), in.data(), in.size(), out.data(),
+                                            out.size(), &used, nullptr) == LIBDEFLATE_SUCCESS &&
+           used == in.size();
 }
 
 /// Each stretch between restarts inflated and unfiltered on a core of its own, for the largest
@@ -384,14 +393,13 @@ std::uint32_t joinAdler(std::uint32_t first, std::uint32_t second, std::size_t s
 /// the stretches' own.
 std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& target) {
     constexpr std::size_t adlerLength = 4;
-    // An empty final block: after the empty stored block that a full flush leaves, it makes a
-    // stretch a whole stream of its own. Each stretch but the last is first seen to end with that
-    // flush, or the final block could be read as the end of one of the stretch's own.
-    constexpr std::array<char, 2> finalBlock{0x03, 0x00};
-
     const std::string_view stream = chunks.compressed;
     std::vector<Restart> starts{{0, zlibHeader}};
     starts.insert(starts.end(), chunks.restarts.begin(), chunks.restarts.end());
+    // The last stretch ends before the stream's checksum.
+    if (stream.size() < starts.back().offset + adlerLength) {
+        return std::nullopt;
+    }
     const auto height = static_cast<std::size_t>(chunks.header.height);
     const auto channels = static_cast<std::size_t>(chunks.header.channels);
     const std::size_t rowBytes = static_cast<std::size_t>(chunks.header.width) * channels + 1;
@@ -400,60 +408,41 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         std::optional<std::uint32_t> allAlpha;
         std::uint32_t adler = 0;
         std::size_t length = 0;
-        /// The stream's own checksum, read after the last stretch.
-        std::optional<std::uint32_t> streamAdler;
     };
     std::vector<Stretch> stretches(starts.size());
     inParallel(static_cast<int>(starts.size()), [&](int index) {
         const auto at = static_cast<std::size_t>(index);
         const bool isLast = at + 1 == starts.size();
         const std::size_t rows = (isLast ? height : starts[at + 1].row) - starts[at].row;
-        const std::size_t end = isLast ? stream.size() : starts[at + 1].offset;
+        const std::size_t end = isLast ? stream.size() - adlerLength : starts[at + 1].offset;
         Stretch& stretch = stretches[at];
         stretch.length = rows * rowBytes;
-        // Its compressed bytes after its pixels, to be followed by the final block.
-        const std::size_t compressedLength = end - starts[at].offset;
-        if (!isLast && !endsAtFullFlush(stream.substr(starts[at].offset, compressedLength))) {
-            return;
-        }
         // Not cleared first: the inflating writes every byte. From the heap, whose pages were
         // mapped in ahead for the first scenes, where fresh pages from the system cost as much as
         // the inflating.
-        const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>( // NOLINT
-            stretch.length + compressedLength + finalBlock.size());
-        auto* const filtered = scratch.get();
-        char* const compressed = reinterpret_cast<char*>(filtered + stretch.length);
-        std::copy_n(stream.data() + starts[at].offset, compressedLength, compressed);
-        std::copy(finalBlock.begin(), finalBlock.end(), compressed + compressedLength);
-        const std::string_view input(compressed,
-                                     compressedLength + (isLast ? 0 : finalBlock.size()));
-        const Decompressor decompressor(libdeflate_alloc_decompressor());
-        std::size_t used = 0;
-        if (!decompressor ||
-            libdeflate_deflate_decompress_ex(decompressor.get(), input.data(), input.size(),
-                                             filtered, stretch.length, &used,
-                                             nullptr) != LIBDEFLATE_SUCCESS ||
-            used + (isLast ? adlerLength : 0) != input.size()) {
+        const auto filtered =
+            std::make_unique_for_overwrite<std::uint8_t[]>(stretch.length); // NOLINT
+        if (!inflateStretch(stream.substr(starts[at].offset, end - starts[at].offset),
+                            {filtered.get(), stretch.length}, isLast)) {
             return;
         }
-        if (isLast) {
-            stretch.streamAdler = bigEndian(input, used);
-        }
-        stretch.adler = libdeflate_adler32(1, filtered, stretch.length);
-        stretch.allAlpha = unfilterRows({filtered, stretch.length}, starts[at].row, rows, channels,
-                                        {}, target.get());
+        // libdeflate's sum runs several times as fast as zlib's.
+        stretch.adler = libdeflate_adler32(1, filtered.get(), stretch.length);
+        stretch.allAlpha = unfilterRows({filtered.get(), stretch.length}, starts[at].row, rows,
+                                        channels, {}, target.get());
     });
 
     std::uint32_t allAlpha = channelMax;
-    std::uint32_t adler = 1;
+    uLong adler = adler32(0, nullptr, 0);
     for (const Stretch& stretch : stretches) {
         if (!stretch.allAlpha) {
             return std::nullopt;
         }
         allAlpha &= *stretch.allAlpha;
-        adler = joinAdler(adler, stretch.adler, stretch.length);
+        adler = adler32_combine(adler, stretch.adler, static_cast<z_off_t>(stretch.length));
     }
-    return adler == stretches.back().streamAdler ? std::optional(allAlpha) : std::nullopt;
+    return adler == bigEndian(stream, stream.size() - adlerLength) ? std::optional(allAlpha)
+                                                                   : std::nullopt;
 }
 
 } // namespace
