@@ -28,18 +28,73 @@ void startVideo() {
     }
 }
 
+/// The display that a window centred on none in particular opens on.
+constexpr int firstDisplay = 0;
+
+/// How far a shrunk window's sides may be trimmed, each, to keep the content's height.
+constexpr int mostTrimmed = 4;
+
+/// `size`, or a pixel or a few smaller, whichever first gives the content `height`: with the shape
+/// rounded, it could come out a point taller or shorter than the size asked for would make it.
+PixelSize keepingContentHeight(PixelSize size, float height) {
+    for (int trimmed = 0; trimmed <= 2 * mostTrimmed; ++trimmed) {
+        for (int fromWidth = std::max(0, trimmed - mostTrimmed);
+             fromWidth <= std::min(trimmed, mostTrimmed); ++fromWidth) {
+            const PixelSize trim{size.width - fromWidth, size.height - (trimmed - fromWidth)};
+            if (Screen(trim).height() == height) {
+                return trim;
+            }
+        }
+    }
+    return size;
+}
+
+std::optional<PixelRect> usableBounds() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(firstDisplay, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return std::nullopt;
+    }
+    return PixelRect{usable.x, usable.y, usable.w, usable.h};
+}
+
+/// Moves and shrinks the window, if need be, once the desktop has told the size of its frame,
+/// which comes some time after the window is shown; false until then.
+bool keepFrameInView(SDL_Window& window, PixelSize wanted, PixelRect usable) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+            0 ||
+        (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)) {
+        return false;
+    }
+    const PixelRect placed = placeWindow(wanted, usable, frame);
+    PixelRect now;
+    SDL_GetWindowPosition(&window, &now.x, &now.y);
+    SDL_GetWindowSize(&window, &now.width, &now.height);
+    if (now.size() != placed.size()) {
+        SDL_SetWindowSize(&window, placed.width, placed.height);
+    }
+    if (now.x != placed.x || now.y != placed.y) {
+        SDL_SetWindowPosition(&window, placed.x, placed.y);
+    }
+    return true;
+}
+
 Sdl<SDL_Window> openWindow(const Resources& resources, const WindowOptions& options) {
     startVideo();
-    PixelSize size = options.size;
+    PixelRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                    options.size.height};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SDL_DisplayMode desktop;
-        options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        options.fullscreen && SDL_GetDesktopDisplayMode(firstDisplay, &desktop) == 0) {
         // The content's height is fixed by the first size, so that must already be the screen's.
-        size = {desktop.w, desktop.h};
+        place.width = desktop.w;
+        place.height = desktop.h;
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else if (const std::optional<PixelRect> usable = usableBounds()) {
+        place = placeWindow(options.size, *usable, {});
     }
-    auto window = owned(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
+    auto window = owned(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width,
+                                         place.height, flags),
                         "open a window");
     SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
     SDL_SetWindowIcon(window.get(), decodePicture(resources, options.icon).get());
@@ -50,7 +105,16 @@ Sdl<SDL_Window> openWindow(const Resources& resources, const WindowOptions& opti
 
 Window::Window(const Resources& resources, const WindowOptions& options)
     : video_(SDL_Quit), window_(openWindow(resources, options)),
-      renderer_(*window_, options.drawing) {}
+      framingIn_(options.fullscreen ? std::nullopt : usableBounds()), askedSize_(options.size),
+      renderer_(*window_, options.drawing) {
+    settleFrame();
+}
+
+void Window::settleFrame() {
+    if (framingIn_ && keepFrameInView(*window_, askedSize_, *framingIn_)) {
+        framingIn_.reset();
+    }
+}
 
 bool Window::runFrame(Platform& platform, RealClock::time_point returnBy) {
     if (const Steps still = stepsToSleep(platform); still > Steps{0}) {
@@ -142,6 +206,7 @@ void Window::handle(const SDL_Event& event, Platform& platform) {
 
 void Window::handleWindowChange(int change, Platform& platform) {
     shown_.reset();
+    settleFrame();
     const bool went = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool cameBack = change == SDL_WINDOWEVENT_RESTORED ||
                           change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;
@@ -167,6 +232,24 @@ void Window::show(Platform& platform) {
         platform.frameShown();
         shown_ = std::move(frame);
     }
+}
+
+PixelRect placeWindow(PixelSize wanted, PixelRect usable, WindowFrame frame) {
+    const PixelSize room{usable.width - frame.left - frame.right,
+                         usable.height - frame.top - frame.bottom};
+    PixelSize size = wanted;
+    if (wanted.width > room.width || wanted.height > room.height) {
+        const double scale = std::min(static_cast<double>(room.width) / wanted.width,
+                                      static_cast<double>(room.height) / wanted.height);
+        const PixelSize shrunk{
+            std::max(smallestWindow.width, static_cast<int>(wanted.width * scale)),
+            std::max(smallestWindow.height, static_cast<int>(wanted.height * scale))};
+        size = keepingContentHeight(shrunk, Screen(wanted).height());
+    }
+    // A window larger than the room all the same keeps its top left, and the title bar, in reach.
+    return {usable.x + frame.left + std::max(0, (room.width - size.width) / 2),
+            usable.y + frame.top + std::max(0, (room.height - size.height) / 2), size.width,
+            size.height};
 }
 
 PixelSize parseWindowSize(const std::string& text) {

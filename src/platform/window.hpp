@@ -42,17 +42,35 @@ private:
     void sleepWhileStill(Platform& platform, Steps still, RealClock::time_point returnBy);
     void handle(const SDL_Event& event, Platform& platform);
     void handleWindowChange(int change, Platform& platform);
+    /// Fits the window and its frame into the display, once the frame's size is known.
+    void settleFrame();
     [[nodiscard]] Vec2 toContent(int x, int y) const;
     void show(Platform& platform);
 
     LibraryGuard video_;
     Sdl<SDL_Window> window_;
+    /// The display's usable room, until the window's frame has been fitted into it.
+    std::optional<PixelRect> framingIn_;
+    PixelSize askedSize_;
     Renderer renderer_;
     RealClock::time_point nextStep_;
     bool isMinimised_ = false;
     /// What the window shows; nothing once the desktop has spoilt it.
     std::optional<DrawList> shown_;
 };
+
+/// The decorations that the desktop draws round a window, in its units.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+/// Where a window asked to be `wanted` opens in `usable`, the display's room beside its panels, so
+/// that the whole of it and of its frame can be reached: centred, and made smaller where it does
+/// not fit, in a shape that gives the content the height that `wanted` would have.
+PixelRect placeWindow(PixelSize wanted, PixelRect usable, WindowFrame frame);
 
 /// Reads a size such as "1280x720". Throws an Error for anything else.
 PixelSize parseWindowSize(const std::string& text);

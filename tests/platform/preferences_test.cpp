@@ -10,7 +10,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <thread>
 
 namespace flourfling {
@@ -76,10 +75,11 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(readFile(file.string() + ".unreadable-2"), R"({"level": 3)");
 }
 
+// A limit on the size of files stands in for a full disk: the save must fail the same way, and
+// not be killed by the signal that the limit sends.
 TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWholeAndTheValuesInUse) {
     saveLevel(1);
     const ChildProcess onAFullDisk([this] {
-        static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
         const rlimit tiny{4, 4};
         setrlimit(RLIMIT_FSIZE, &tiny);
         Preferences store(file);

@@ -3,8 +3,12 @@
 #include "support/files.hpp"
 #include "support/matchers.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace flourfling {
@@ -94,6 +98,34 @@ TEST_F(ResourceCheckTest, EveryProblemIsNamedInTheOrderOfTheList) {
                                 "  wrong was shipped wrong\n  folder is missing\n"
                                 "  huge is 3000000000 bytes, more than it can be\n"
                                 "  and one more"));
+}
+
+// In a process of its own, since the limit would starve every test after it.
+TEST_F(ResourceCheckTest, TooFewOpenFilesAreNotADamagedInstall) {
+    std::vector<std::pair<std::string_view, std::string>> shipped;
+    for (const std::string_view name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+        writeFile(folder.path() / name, name);
+        shipped.emplace_back(name, name);
+    }
+    const auto checkWithNoDescriptorLeft = [&] {
+        // The limit is on a descriptor's number, and a new one takes the lowest free.
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        try {
+            checkAsShipped(shipped);
+        } catch (const Error& refused) {
+            std::fputs(refused.what(), stderr);
+            std::exit(0);
+        }
+        std::exit(1);
+    };
+    // Started afresh, since the threads of the checks before are not in a forked copy.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checkWithNoDescriptorLeft(), testing::ExitedWithCode(0),
+        "^the game cannot start: the system lets it have only [0-9]+ files open at once");
 }
 
 } // namespace

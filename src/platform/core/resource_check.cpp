@@ -7,9 +7,13 @@
 #include <fmt/format.h>
 #include <libdeflate.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
-#include <fstream>
+#include <cerrno>
 #include <mutex>
 
 namespace flourfling {
@@ -25,23 +29,61 @@ constexpr std::size_t readersAtOnce = 8;
 constexpr std::uintmax_t largestEditedFile = 1 << 20;
 
 /// Into a buffer that each reader reuses for all its files, since fresh memory for each would
-/// take longer to fill than the files take to check.
-bool readInto(std::string& buffer, const std::filesystem::path& path, std::uintmax_t size) {
-    std::ifstream file(path, std::ios::binary);
+/// take longer to fill than the files take to check. Returns errno, or EIO for a file that is not
+/// of `size` bytes after all.
+int readInto(std::string& buffer, const std::filesystem::path& path, std::uintmax_t size) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno;
+    }
     buffer.resize(size);
-    return file && file.read(buffer.data(), static_cast<std::streamsize>(size)) &&
-           file.peek() == std::ifstream::traits_type::eof();
+    const auto readSome = [descriptor](char* into, std::size_t wanted) {
+        ssize_t count = 0;
+        do {
+            count = read(descriptor, into, wanted);
+        } while (count < 0 && errno == EINTR);
+        return count;
+    };
+    int fault = 0;
+    for (std::size_t done = 0; fault == 0 && done < buffer.size();) {
+        const ssize_t count = readSome(buffer.data() + done, buffer.size() - done);
+        fault = count < 0 ? errno : count == 0 ? EIO : 0;
+        done += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    // A file that has grown since its size was taken is not the one that was shipped either.
+    if (char beyond = 0; fault == 0 && readSome(&beyond, 1) != 0) {
+        fault = EIO;
+    }
+    close(descriptor);
+    return fault;
+}
+
+/// A file that could not be opened for want of descriptors says nothing about the install.
+bool isShortOfFiles(int fault) {
+    return fault == EMFILE || fault == ENFILE;
+}
+
+std::string shortageText(int fault) {
+    if (fault == ENFILE) {
+        return "the system has run out of open files; close some programs and start it again";
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return fmt::format("the system lets it have only {} files open at once; raise that limit "
+                       "(ulimit -n) and start it again",
+                       limit.rlim_cur);
 }
 
 std::string sizeText(std::uintmax_t bytes) {
     return bytes == 1 ? "1 byte" : fmt::format("{} bytes", bytes);
 }
 
-/// What is wrong with the file, if anything.
+/// What is wrong with the file, if anything. Sets `shortage` to EMFILE or ENFILE, and returns
+/// nothing, if the file could not be opened for want of descriptors.
 std::optional<std::string> examine(const std::filesystem::path& root, std::string_view name,
                                    const std::optional<ShippedFile>& shipped,
                                    const ResourceCheck::Test& test, std::string& buffer,
-                                   std::mutex& testing) {
+                                   std::mutex& testing, int& shortage) {
     const std::filesystem::path path = root / name;
     std::error_code fault;
     if (!std::filesystem::is_regular_file(path, fault)) {
@@ -58,7 +100,10 @@ std::optional<std::string> examine(const std::filesystem::path& root, std::strin
     if (!shipped && size > largestEditedFile) {
         return fmt::format("{} is {}, more than it can be", name, sizeText(size));
     }
-    if (!readInto(buffer, path, size)) {
+    if (const int reason = readInto(buffer, path, size); isShortOfFiles(reason)) {
+        shortage = reason;
+        return std::nullopt;
+    } else if (reason != 0) {
         return fmt::format("cannot read {}", name);
     }
     if (shipped && libdeflate_crc32(0, buffer.data(), buffer.size()) != shipped->checksum) {
@@ -108,16 +153,25 @@ void ResourceCheck::run() {
     std::vector<std::string> buffers(readers);
     std::atomic<std::size_t> next = 0;
     std::mutex testing;
+    std::atomic<int> shortage = 0;
     inParallel(static_cast<int>(readers), [&](int reader) {
         for (std::size_t at = next++; at < listed_.size(); at = next++) {
             Listed& file = listed_[at];
+            int wanting = 0;
             file.problem = examine(resources_.root(), file.name, file.shipped, file.test,
-                                   buffers[static_cast<std::size_t>(reader)], testing);
+                                   buffers[static_cast<std::size_t>(reader)], testing, wanting);
+            if (wanting != 0) {
+                shortage = wanting;
+            }
         }
     });
+    shortOfFiles_ = shortage;
 }
 
 void ResourceCheck::finish() const {
+    if (shortOfFiles_ != 0) {
+        throw Error("the game cannot start: {}", shortageText(shortOfFiles_));
+    }
     std::vector<std::string_view> problems;
     for (const Listed& file : listed_) {
         if (file.problem) {

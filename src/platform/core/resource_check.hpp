@@ -53,7 +53,8 @@ public:
     void fail(std::string problem) { problems_.push_back(std::move(problem)); }
 
     /// Throws one Error that names every file found wanting, a line each, in the order in which
-    /// they were listed.
+    /// they were listed; or, if some could not be opened for want of descriptors, one that says
+    /// so, since the files may be whole.
     void finish() const;
 
 private:
@@ -67,6 +68,8 @@ private:
     const Resources& resources_;
     std::vector<Listed> listed_;
     std::vector<std::string> problems_;
+    /// EMFILE or ENFILE, if a file could not be opened for want of descriptors.
+    int shortOfFiles_ = 0;
 };
 
 [[nodiscard]] bool isPictureName(std::string_view name);

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 
@@ -106,6 +107,10 @@ std::error_code keepBackup(const fs::path& file) {
 } // namespace
 
 std::error_code replaceFile(const fs::path& file, std::string_view content) {
+    // A limit on the size of files (ulimit -f) would otherwise kill the game in mid-save; ignored,
+    // the write fails with EFBIG, as it does with ENOSPC on a full disk, and is tried again later.
+    static const bool isSizeLimitIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    static_cast<void>(isSizeLimitIgnored);
     const fs::path folder = fs::absolute(file).parent_path();
     fs::create_directories(folder);
 
