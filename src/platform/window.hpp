@@ -54,7 +54,8 @@ private:
     std::optional<DrawList> shown_;
 };
 
-/// Reads a size such as "1280x720". Throws an Error for anything else.
+/// Reads a size such as "1280x720". Throws an Error that says what sizes there are for anything
+/// else.
 PixelSize parseWindowSize(const std::string& text);
 
 } // namespace flourfling

@@ -53,7 +53,8 @@ public:
     void fail(std::string problem) { problems_.push_back(std::move(problem)); }
 
     /// Throws one Error that names every file found wanting, a line each, in the order in which
-    /// they were listed.
+    /// they were listed. Installing the game again is advised, unless only what edited files say
+    /// is wrong.
     void finish() const;
 
 private:
@@ -62,6 +63,8 @@ private:
         std::optional<ShippedFile> shipped;
         Test test;
         std::optional<std::string> problem;
+        /// Whether the problem is in what a player wrote into an edited file.
+        bool isEditWrong = false;
     };
 
     const Resources& resources_;
