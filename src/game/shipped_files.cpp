@@ -69,10 +69,10 @@ void checkShippedFiles(const Resources& resources) {
             });
         } else if (name == Settings::file) {
             // Players are invited to edit it, so only what it says can be judged.
-            check.checkEdited(name, [source = (resources.root() / name).string()](
-                                        std::string_view bytes) {
-                static_cast<void>(Settings::parse(bytes, source));
-            });
+            check.checkEdited(
+                name, [source = (resources.root() / name).string()](std::string_view bytes) {
+                    static_cast<void>(Settings::parse(bytes, source));
+                });
         } else if (name == particleFile) {
             checkParticles(check, file);
         } else {

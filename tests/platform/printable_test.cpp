@@ -12,8 +12,8 @@ TEST(PrintableTest, ControlsAndStrayBytesAreEscapedAndTextIsKept) {
         {"\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
         {"a\nb\r\tc\x7f", "a\\nb\\r\\tc\\x7f"},
         // U+009B is a terminal's one-character CSI.
-        {"\xc2\x9b" "31m", "\\u009b31m"},
-        {"\x9b" "31m", "\\x9b31m"},
+        {"\xc2\x9b[31m", "\\u009b[31m"},
+        {"\x9b[31m", "\\x9b[31m"},
         {"\xc3", "\\xc3"},
         {"\xc0\xaf", "\\xc0\\xaf"},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},

@@ -113,9 +113,9 @@ TEST_F(ResourceCheckTest, OnlyWhenAnEditedFileSaysSomethingWrongIsInstallingAgai
     };
     const std::string install = "installing it again should mend them";
     EXPECT_THAT([&] { finish(true, true); },
-                testing::ThrowsMessage<Error>(testing::AllOf(
-                    testing::StartsWith("the game cannot start:\n  edited is wrong"),
-                    testing::Not(testing::HasSubstr(install)))));
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::StartsWith("the game cannot start:\n  edited is wrong"),
+                                   testing::Not(testing::HasSubstr(install)))));
     EXPECT_THAT([&] { finish(false, true); }, throwsErrorWith(install));
     EXPECT_THAT([&] { finish(true, false); }, throwsErrorWith(install));
 }

@@ -39,8 +39,7 @@ std::string sizeText(std::uintmax_t bytes) {
 
 /// What is wrong with the file as a file, if anything; else its bytes are left in `buffer`.
 std::optional<std::string> examine(const std::filesystem::path& root, std::string_view name,
-                                   const std::optional<ShippedFile>& shipped,
-                                   std::string& buffer) {
+                                   const std::optional<ShippedFile>& shipped, std::string& buffer) {
     const std::filesystem::path path = root / name;
     std::error_code fault;
     if (!std::filesystem::is_regular_file(path, fault)) {
