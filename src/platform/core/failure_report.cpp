@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t linesInABox = 15;
 
 bool hasDisplay() {
-    // Without one, SDL would look for a display server that is not there, and perhaps wait on it.
+    // Without one there is no box to be had, and SDL would only go looking for a server.
     const auto isSet = [](const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';
