@@ -1,17 +1,30 @@
 #include "game/command_line.hpp"
 #include "game/game.hpp"
 #include "game/shipped_files.hpp"
+#include "platform/core/failure_report.hpp"
 #include "platform/core/malloc_settings.hpp"
+#include "platform/core/printable.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "platform/storage/safe_file.hpp"
 #include "platform/window.hpp"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <random>
 
 using namespace flourfling;
+
+namespace {
+
+/// Every launch that cannot go on ends here.
+int refuseToGoOn(std::string_view reason) {
+    reportFailure(programName, "Flourfling", reason);
+    return EXIT_FAILURE;
+}
+
+} // namespace
 
 int main(int argc, char** argv) try {
     setUpMalloc();
@@ -24,7 +37,8 @@ int main(int argc, char** argv) try {
     options.add_flag("--fullscreen", fullscreen, "Fill the screen");
     options.add_option("--size", size, "The window's size")
         ->type_name("WxH")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::Validator(checkWindowSize, ""));
     options
         .add_option("--data-dir", dataFolder, "Keep saves here, not in $XDG_DATA_HOME/flourfling")
         ->type_name("DIR")
@@ -52,10 +66,9 @@ int main(int argc, char** argv) try {
     }
     return EXIT_SUCCESS;
 } catch (const FolderInUse& fault) {
-    logLine("Another Flourfling is already using {}; close it first, or pass another --data-dir.",
-            fault.folder().string());
-    return EXIT_FAILURE;
+    return refuseToGoOn(fmt::format(
+        "Another Flourfling is already using {}; close it first, or pass another --data-dir.",
+        printable(fault.folder().string())));
 } catch (const std::exception& fault) {
-    logLine("{}: {}", programName, fault.what());
-    return EXIT_FAILURE;
+    return refuseToGoOn(fault.what());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/error.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/printable.hpp"
+#include "platform/window.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +24,9 @@ inline std::optional<int> parseCommandLine(CLI::App& options, int argc, char** a
     } catch (const CLI::Success& request) {
         return options.exit(request);
     } catch (const CLI::ParseError& fault) {
-        logLine("{}: {} (see --help)", options.get_name(), fault.what());
+        // CLI11 quotes what it was given as it stands.
+        constexpr std::size_t longestFault = 300;
+        logLine("{}: {} (see --help)", options.get_name(), printable(fault.what(), longestFault));
         return usageErrorStatus;
     }
 }
@@ -30,6 +35,17 @@ inline std::optional<int> parseCommandLine(CLI::App& options, int argc, char** a
 /// was started from, and one that starts with '-' is an option that was meant.
 inline std::string checkFolderName(const std::string& name) {
     return name.empty() || name.starts_with('-') ? "needs a folder's name" : "";
+}
+
+/// For an option that gives the window's or the picture's size, so that a wrong one is told apart
+/// from a game that cannot start, before anything is made.
+inline std::string checkWindowSize(const std::string& text) {
+    try {
+        static_cast<void>(parseWindowSize(text));
+        return "";
+    } catch (const Error& wrong) {
+        return wrong.what();
+    }
 }
 
 } // namespace flourfling

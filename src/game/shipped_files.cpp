@@ -1,6 +1,7 @@
 #include "game/shipped_files.hpp"
 
 #include "platform/core/error.hpp"
+#include "platform/core/printable.hpp"
 #include "platform/core/resource_check.hpp"
 #include "platform/display/emitter.hpp"
 #include "platform/graphics/pictures.hpp"
@@ -21,7 +22,7 @@ void checkParticles(ResourceCheck& check, const ShippedFile& file) {
         const std::string texture = ParticleFile::parse(particleFile, bytes).texture;
         if (!isPictureName(texture) || !isShipped(texture)) {
             throw Error("{}: \"texture\" is {}, which is none of the game's pictures", particleFile,
-                        texture);
+                        printable(texture));
         }
     });
 }
@@ -69,7 +70,9 @@ void checkShippedFiles(const Resources& resources) {
         } else if (name == Settings::file) {
             // Players are invited to edit it, so only what it says can be judged.
             check.checkEdited(
-                name, [](std::string_view bytes) { static_cast<void>(Settings::parse(bytes)); });
+                name, [source = (resources.root() / name).string()](std::string_view bytes) {
+                    static_cast<void>(Settings::parse(bytes, source));
+                });
         } else if (name == particleFile) {
             checkParticles(check, file);
         } else {

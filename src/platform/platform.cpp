@@ -2,6 +2,8 @@
 
 #include "platform/storage/safe_file.hpp"
 
+#include <utility>
+
 namespace flourfling {
 namespace {
 
@@ -72,6 +74,24 @@ void Platform::step() {
     settle();
     preferences_.flush();
     leaderboardScores_.flush();
+    tellOfFailingSaves();
+}
+
+void Platform::tellOfFailingSaves() {
+    if (!preferences_.isFailing() && !leaderboardScores_.isFailing()) {
+        isSaveFailureTold_ = false;
+        return;
+    }
+    if (std::exchange(isSaveFailureTold_, true)) {
+        return;
+    }
+    showAlert(alerts_,
+              {.title = "Cannot Save",
+               .message = "Your progress is not being saved. Make room on the disk, or let the "
+                          "game write in its data folder; it keeps trying as you play.",
+               .buttons = {"OK"}});
+    // So that no touch reaches the scene beneath before the next step.
+    settle();
 }
 
 void Platform::describeFrame(DrawList& out) const {

@@ -85,6 +85,10 @@ public:
     [[nodiscard]] const SystemScreen* systemScreen() const { return systemScreens_.top(); }
 
 private:
+    /// Once for each spell of failing saves, over whatever is shown: a player with no terminal
+    /// would otherwise play on, losing progress unawares.
+    void tellOfFailingSaves();
+
     Resources resources_;
     PlatformConfig config_;
     ClaimedFolder dataFolder_;
@@ -98,6 +102,9 @@ private:
     LocalAdvertClient ads_;
     LocalGameServicesClient gameServices_;
     bool isExitRequested_ = false;
+    bool isSaveFailureTold_ = false;
+    /// Owns the alerts that the platform shows of its own accord.
+    Lifetime alerts_;
 };
 
 } // namespace flourfling

@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include "platform/core/printable.hpp"
 #include "platform/core/sdl.hpp"
 
 #include <algorithm>
@@ -261,7 +262,7 @@ PixelSize parseWindowSize(const std::string& text) {
         std::max(size.width, size.height) <= largestSide) {
         return size;
     }
-    throw Error("--size: \"{}\" is not a size from {}x{} to {}x{}", text, smallestWindow.width,
+    throw Error("\"{}\" is not a size from {}x{} to {}x{}", printable(text), smallestWindow.width,
                 smallestWindow.height, largestSide, largestSide);
 }
 

@@ -72,7 +72,8 @@ struct WindowFrame {
 /// not fit, in a shape that gives the content the height that `wanted` would have.
 PixelRect placeWindow(PixelSize wanted, PixelRect usable, WindowFrame frame);
 
-/// Reads a size such as "1280x720". Throws an Error for anything else.
+/// Reads a size such as "1280x720". Throws an Error that says what sizes there are for anything
+/// else.
 PixelSize parseWindowSize(const std::string& text);
 
 } // namespace flourfling

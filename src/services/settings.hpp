@@ -31,9 +31,12 @@ struct Settings {
 
     static constexpr std::string_view file = "settings.json";
 
-    /// Throws an Error that names the file and what is wrong with it.
-    static Settings load(const Resources& resources) { return parse(resources.read(file)); }
-    static Settings parse(std::string_view content);
+    /// Throws an Error that names the file and what is wrong with it, and how to mend it.
+    static Settings load(const Resources& resources) {
+        return parse(resources.read(file), (resources.root() / file).string());
+    }
+    /// `source` is the file as the player is to find it.
+    static Settings parse(std::string_view content, std::string_view source = file);
 };
 
 } // namespace flourfling

@@ -128,5 +128,29 @@ TEST_F(ResourceCheckTest, TooFewOpenFilesAreNotADamagedInstall) {
         "^the game cannot start: the system lets it have only [0-9]+ files open at once");
 }
 
+TEST_F(ResourceCheckTest, OnlyWhenAnEditedFileSaysSomethingWrongIsInstallingAgainNotAdvised) {
+    const auto finish = [&](bool isShippedFileThere, bool isEditedFileThere) {
+        std::filesystem::remove_all(folder.path());
+        if (isShippedFileThere) {
+            writeFile(folder.path() / "shipped", "shipped");
+        }
+        if (isEditedFileThere) {
+            writeFile(folder.path() / "edited", "{");
+        }
+        ResourceCheck check(resources);
+        check.check(shippedAs("shipped", "shipped"), [](std::string_view) {});
+        check.checkEdited("edited", [](std::string_view) { throw Error("edited is wrong"); });
+        check.run();
+        check.finish();
+    };
+    const std::string install = "installing it again should mend them";
+    EXPECT_THAT([&] { finish(true, true); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::StartsWith("the game cannot start:\n  edited is wrong"),
+                                   testing::Not(testing::HasSubstr(install)))));
+    EXPECT_THAT([&] { finish(false, true); }, throwsErrorWith(install));
+    EXPECT_THAT([&] { finish(true, false); }, throwsErrorWith(install));
+}
+
 } // namespace
 } // namespace flourfling

@@ -117,7 +117,36 @@ for program in playtest flourfling; do
     grep -qF lang/fr_FR.txt log || fail "$program did not name lang/fr_FR.txt as well"
 done
 
-refuses --size good/bin/flourfling --size 12x
-refuses --loud good/bin/flourfling --loud
+# A command line that makes no sense is named in one line, before any folder is made or locked,
+# even with another game on the folder.
+mkdir -p home/held
+exec 4<home/held
+flock 4
+refuses 'in use by another game' good/bin/playtest --data-dir home/held <<<'wait 10'
+while IFS='|' read -r option name; do
+    for program in flourfling playtest; do
+        status=0
+        eval "env HOME=\$PWD/home XDG_DATA_HOME=\$PWD/data-home good/bin/$program $option" \
+            </dev/null >log 2>&1 || status=$?
+        ((status == 2)) || fail "$program $option ended with $status"
+        (($(wc -l <log) == 1)) || fail "$program $option did not say it in one line"
+        grep -qF -- "$name" log && grep -qF '(see --help)' log ||
+            fail "$program $option did not name $name"
+        [[ ! -e data-home ]] || fail "$program $option made a data folder"
+    done
+done <<'CASES'
+--size 0x0|--size: "0x0"
+--size -5x5|--size: "-5x5"
+--size axb|--size: "axb"
+--size 1x1|--size: "1x1"
+--size 100000x100000|--size: "100000x100000"
+--size 1280X720|--size: "1280X720"
+--size 12x|--size: "12x"
+--size $'\e[2J'|--size: "\x1b[2J"
+--size "$(printf '9%.0s' {1..5000})x9"|999…" is not a size
+--data-dir home/held --size 1x1|--size: "1x1"
+--loud|--loud
+--fullscreen=maybe|--fullscreen
+CASES
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
     timeout 20 good/bin/flourfling --data-dir data

@@ -59,9 +59,13 @@ if mount -t tmpfs -o ro,size=64k tmpfs read-only 2>/dev/null; then
 else
     chmod 555 read-only
 fi
-printf 'wait 5000\ntap 640 160\nexpect scene menu\n' |
-    "$build/playtest" --data-dir read-only >/dev/null 2>log || fail "a read-only folder stopped the game"
+printf 'wait 5000\nstate\npress OK\ntap 640 160\nexpect scene menu\nwait 3000\nstate\n' |
+    "$build/playtest" --data-dir read-only >answers 2>log || fail "a read-only folder stopped the game"
 (($(grep -c 'Cannot save' log) == 1)) || fail "the failed saves were not mentioned once"
+# A player with no terminal is told as well, in the game, once.
+[[ $(sed -n 2p answers) == *'"alert":{"title":"Cannot Save","message":"Your progress is not being saved.'* ]] ||
+    fail "the failed saves were not told in the game"
+[[ $(tail -n 1 answers) == *'"alert":null'* ]] || fail "the failed saves were told again"
 
 rm -rf data && mkdir data
 startFirst

@@ -111,6 +111,21 @@ sleep 4
 pointAt 360 380 && xdotool mousedown 1 && pointAt 200 544 && sleep 0.2 && xdotool mouseup 1
 eventually grep -q 'itemBakingpowder collision with: bowlLimit' game.log
 
+# A second game on the folder says why in a box of its own, for a player with no terminal.
+logs+=(second.log)
+env "${gameEnvironment[@]}" timeout --kill-after=5 "$gameLimit" "$build/flourfling" \
+    --data-dir data 2>second.log &
+second=$!
+twoWindows() { (($(wmctrl -l | grep -c ' Flourfling$') == 2)); }
+eventually twoWindows
+for box in $(wmctrl -l | awk '/ Flourfling$/ { print $1 }'); do
+    ((box == window)) || wmctrl -i -c "$box"
+done
+status=0
+wait "$second" || status=$?
+((status == 1)) || fail "the second game ended with $status"
+grep -qF 'Another Flourfling is already using data' second.log || fail "the second game did not say why"
+
 wmctrl -i -c "$window"
 wait "$game" || fail "closing the window in mid-level ended with $?"
 (($(grep -c 'No sound device' game.log) == 1)) || fail "not one line about the missing sound device"

@@ -206,6 +206,9 @@ TEST_F(HostileSavesTest, WhatAFullDiskKeptFromBeingSavedIsWrittenOnceThereIsRoom
         relaunch();
         {
             LogCapture log;
+            // The player is told once, in the game, and can play on.
+            ASSERT_TRUE(game->waitUntil([&] { return platform().systemScreen() != nullptr; }, 1s));
+            game->press("OK");
             replay("level01");
             game->wait(2s);
             ASSERT_EQ(save().get(key::CAstars)[1], 3);

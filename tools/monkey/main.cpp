@@ -1,3 +1,4 @@
+#include "game/command_line.hpp"
 #include "monkey.hpp"
 #include "platform/core/malloc_settings.hpp"
 #include "platform/window.hpp"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) try {
                      "monkey");
     options.add_option("--size", size, "The screen's size")
         ->type_name("WxH")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::Validator(checkWindowSize, ""));
     options.add_option("--seed", seed)->capture_default_str();
     options.add_option("--events", events, "Touch events and key presses")->capture_default_str();
     CLI11_PARSE(options, argc, argv);

@@ -36,7 +36,8 @@ int main(int argc, char** argv) try {
     options.footer(commandList);
     options.add_option("--size", size, "The picture's size")
         ->type_name("WxH")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::Validator(checkWindowSize, ""));
     options.add_option("--data-dir", dataFolder, "Keep saves here, not in a temporary folder")
         ->type_name("DIR")
         ->check(CLI::Validator(checkFolderName, ""));

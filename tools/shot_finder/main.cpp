@@ -1,4 +1,5 @@
 #include "campaign/level_definition.hpp"
+#include "game/command_line.hpp"
 #include "harness/headless_game.hpp"
 #include "harness/inspect.hpp"
 #include "harness/routes.hpp"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) try {
                      "shot_finder");
     options.add_option("--size", size, "The screen's size")
         ->type_name("WxH")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(CLI::Validator(checkWindowSize, ""));
     CLI::App* what = options.add_option_group("What to play")->require_option(1);
     what->add_option("--level", levelNumber)->check(CLI::Range(1, levelCount));
     what->add_option("--trial", trialNumber, "From 1 for easy to 3 for hard")

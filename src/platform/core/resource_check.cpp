@@ -78,12 +78,12 @@ std::string sizeText(std::uintmax_t bytes) {
     return bytes == 1 ? "1 byte" : fmt::format("{} bytes", bytes);
 }
 
-/// What is wrong with the file, if anything. Sets `shortage` to EMFILE or ENFILE, and returns
-/// nothing, if the file could not be opened for want of descriptors.
+/// What is wrong with the file as a file, if anything; else its bytes are left in `buffer`.
+/// Sets `shortage` to EMFILE or ENFILE, and returns nothing, if the file could not be opened for
+/// want of descriptors.
 std::optional<std::string> examine(const std::filesystem::path& root, std::string_view name,
-                                   const std::optional<ShippedFile>& shipped,
-                                   const ResourceCheck::Test& test, std::string& buffer,
-                                   std::mutex& testing, int& shortage) {
+                                   const std::optional<ShippedFile>& shipped, std::string& buffer,
+                                   int& shortage) {
     const std::filesystem::path path = root / name;
     std::error_code fault;
     if (!std::filesystem::is_regular_file(path, fault)) {
@@ -109,9 +109,15 @@ std::optional<std::string> examine(const std::filesystem::path& root, std::strin
     if (shipped && libdeflate_crc32(0, buffer.data(), buffer.size()) != shipped->checksum) {
         return fmt::format("{} is damaged: it is not as it was shipped", name);
     }
+    return std::nullopt;
+}
+
+/// What is wrong with what the file says, if anything.
+std::optional<std::string> judge(const ResourceCheck::Test& test, std::string_view bytes,
+                                 std::mutex& testing) {
     try {
         const std::scoped_lock oneAtATime(testing);
-        test(buffer);
+        test(bytes);
     } catch (const Error& wrong) {
         return wrong.what();
     }
@@ -157,11 +163,14 @@ void ResourceCheck::run() {
     inParallel(static_cast<int>(readers), [&](int reader) {
         for (std::size_t at = next++; at < listed_.size(); at = next++) {
             Listed& file = listed_[at];
+            std::string& buffer = buffers[static_cast<std::size_t>(reader)];
             int wanting = 0;
-            file.problem = examine(resources_.root(), file.name, file.shipped, file.test,
-                                   buffers[static_cast<std::size_t>(reader)], testing, wanting);
+            file.problem = examine(resources_.root(), file.name, file.shipped, buffer, wanting);
             if (wanting != 0) {
                 shortage = wanting;
+            } else if (!file.problem) {
+                file.problem = judge(file.test, buffer, testing);
+                file.isEditWrong = file.problem && !file.shipped;
             }
         }
     });
@@ -173,12 +182,18 @@ void ResourceCheck::finish() const {
         throw Error("the game cannot start: {}", shortageText(shortOfFiles_));
     }
     std::vector<std::string_view> problems;
+    bool isOnlyEdits = problems_.empty();
     for (const Listed& file : listed_) {
         if (file.problem) {
             problems.emplace_back(*file.problem);
+            isOnlyEdits = isOnlyEdits && file.isEditWrong;
         }
     }
     problems.insert(problems.end(), problems_.begin(), problems_.end());
+    // Installing again would throw away what the player wrote, so their file says what to do.
+    if (!problems.empty() && isOnlyEdits) {
+        throw Error("the game cannot start:\n  {}", fmt::join(problems, "\n  "));
+    }
     if (!problems.empty()) {
         throw Error("the game cannot start, since some of its files are damaged or missing; "
                     "installing it again should mend them:\n  {}",

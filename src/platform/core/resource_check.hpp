@@ -53,8 +53,9 @@ public:
     void fail(std::string problem) { problems_.push_back(std::move(problem)); }
 
     /// Throws one Error that names every file found wanting, a line each, in the order in which
-    /// they were listed; or, if some could not be opened for want of descriptors, one that says
-    /// so, since the files may be whole.
+    /// they were listed. Installing the game again is advised, unless only what edited files say
+    /// is wrong; if some could not be opened for want of descriptors, it says that alone, since
+    /// the files may be whole.
     void finish() const;
 
 private:
@@ -63,6 +64,8 @@ private:
         std::optional<ShippedFile> shipped;
         Test test;
         std::optional<std::string> problem;
+        /// Whether the problem is in what a player wrote into an edited file.
+        bool isEditWrong = false;
     };
 
     const Resources& resources_;

@@ -1,6 +1,7 @@
 #include "platform/phone/game_services_client.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/printable.hpp"
 #include "platform/display/text.hpp"
 
 #include <fmt/core.h>
@@ -47,7 +48,8 @@ LocalGameServicesClient::LocalGameServicesClient(Stage& stage, SystemScreens& sc
       scope_(stage.clock) {
     for (const LeaderboardInfo& board : boards_) {
         if (scores_.get(board.id) != nullptr && !bestOn(board)) {
-            logLine(R"(Ignoring the best kept for "{}": not a score that it can have)", board.id);
+            logLine(R"(Ignoring the best kept for "{}": not a score that it can have)",
+                    printable(board.id));
         }
     }
     // What is written back is then no larger than the boards, whatever the file held.
@@ -73,7 +75,7 @@ void LocalGameServicesClient::login(Action done) {
 void LocalGameServicesClient::submitHighScore(std::string_view leaderboardId, int score) {
     const auto board = std::ranges::find(boards_, leaderboardId, &LeaderboardInfo::id);
     if (board == boards_.end()) {
-        logLine("There is no leaderboard \"{}\"", leaderboardId);
+        logLine("There is no leaderboard \"{}\"", printable(leaderboardId));
         return;
     }
     const std::optional<int> best = bestOn(*board);

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/printable.hpp"
 #include "platform/storage/safe_file.hpp"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,8 @@ Preferences::Table readTable(const std::string& key, const Json& object) {
         if (value.is_number()) {
             table.emplace(entry, value.get<double>());
         } else {
-            logLine(R"(Ignoring "{}" in the saved "{}": not a number)", entry, key);
+            logLine(R"(Ignoring "{}" in the saved "{}": not a number)", printable(entry),
+                    printable(key));
         }
     }
     return table;
@@ -54,7 +56,7 @@ std::optional<Preferences::Values> readValues(const fs::path& file) {
         } else if (value.is_object()) {
             values.emplace(key, readTable(key, value));
         } else {
-            logLine("Ignoring the saved \"{}\": not a number, a text or a table", key);
+            logLine("Ignoring the saved \"{}\": not a number, a text or a table", printable(key));
         }
     }
     return values;

@@ -43,6 +43,9 @@ public:
     /// called at every step: after a failure, the next few calls do nothing.
     void flush();
 
+    /// Whether the last write failed and what it held is still to be written.
+    [[nodiscard]] bool isFailing() const { return isFailing_; }
+
     /// Whether flush() has something to write.
     [[nodiscard]] bool hasUnwritten() const { return isChanged_ && file_.has_value(); }
 

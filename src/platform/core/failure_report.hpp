@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace flourfling {
+
+/// Says why a program cannot go on: on standard error, in a line that starts with `program`, and,
+/// wherever there is a display, in a message box titled `title` as well, since a game started from
+/// a desktop's menu has no terminal. Returns once the player has closed the box.
+void reportFailure(std::string_view program, std::string_view title, std::string_view reason);
+
+} // namespace flourfling
