@@ -61,6 +61,16 @@ std::int64_t largestDisplayPixels() {
     return largest;
 }
 
+/// A GPU's driver always has one of these devices, so without any OpenGL can only be emulated, and
+/// the launch is spared the context that asking the driver takes, as long as all the rest of it.
+bool mayHaveGpu() {
+    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(devices, [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
+}
+
 /// Where OpenGL is emulated, what `chosen` comes to.
 DrawingPath emulatedChoice() {
     return largestDisplayPixels() > mostPixelsInSoftware ? DrawingPath::openGl
@@ -86,18 +96,20 @@ bool drawsOnGpu(SDL_Renderer& renderer) {
 
 Sdl<SDL_Renderer> makeWindowRenderer(SDL_Window& window, DrawingPath path) {
     SDL_Renderer* renderer = nullptr;
-    if (path == DrawingPath::chosen) {
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (path == DrawingPath::chosen && (named || mayHaveGpu())) {
         renderer =
             SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         // Someone who names a driver gets it.
-        if (renderer != nullptr &&
-            (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || drawsOnGpu(*renderer))) {
+        if (renderer != nullptr && (named || drawsOnGpu(*renderer))) {
             return owned(renderer, "draw in the window");
         }
         if (renderer != nullptr) {
             SDL_DestroyRenderer(renderer);
             renderer = nullptr;
         }
+    }
+    if (path == DrawingPath::chosen) {
         path = emulatedChoice();
     }
     if (path == DrawingPath::openGl) {
@@ -130,6 +142,9 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
 
 DrawingPath chooseDrawingPath() {
     static const DrawingPath chosen = [] {
+        if (!mayHaveGpu()) {
+            return emulatedChoice();
+        }
         const auto window = owned(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN),
                                   "open a window to ask the driver");
         const Renderer renderer(*window, DrawingPath::chosen);
