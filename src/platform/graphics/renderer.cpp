@@ -45,7 +45,7 @@ SDL_Renderer* makeOpenGlRenderer(SDL_Window& window) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // OpenGL ES takes SDL's pixel layout as it is and swaps the channels as it draws, where
-    // desktop OpenGL converts each picture as it is uploaded: 10 ms more for the wall.
+    // desktop OpenGL converts each picture as it is uploaded.
     const int index = driverIndex(openGlDriver);
     return index < 0 ? nullptr : SDL_CreateRenderer(&window, index, 0);
 }
