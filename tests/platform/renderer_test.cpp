@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace flourfling {
 namespace {
 
 // Renderer strings as Mesa and the GPU drivers give them.
 TEST(Renderer, TellsAnEmulatedOpenGlFromAGpuByItsDriversName) {
-    const struct {
+    struct Driver {
         const char* renderer;
         bool emulated;
-    } drivers[] = {
+    };
+    constexpr auto drivers = std::to_array<Driver>({
         {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
         {"softpipe", true},
         {"Software Rasterizer", true},
@@ -22,7 +25,7 @@ TEST(Renderer, TellsAnEmulatedOpenGlFromAGpuByItsDriversName) {
         {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
         {"virgl (NVIDIA GeForce GTX 1080/PCIe/SSE2)", false},
         {"SVGA3D; build: RELEASE;  LLVM;", false},
-    };
+    });
     for (const auto& driver : drivers) {
         EXPECT_EQ(isSoftwareRasteriser(driver.renderer), driver.emulated) << driver.renderer;
     }

@@ -256,14 +256,49 @@ struct Build {
     std::string commit;
 };
 
+using ByBuild = std::map<std::string, std::vector<Run>>;
+
+std::string sizeTable(const std::string& size, const ByBuild& byBuild,
+                      const std::vector<Build>& builds) {
+    const std::vector<Run>& ours = byBuild.at(builds.front().name);
+    const Path chosen = chosenPath(ours);
+    std::string text = sizeHeading(size) + "\n\n";
+    text += fmt::format("{} {}; the game's own path, {}, is in bold.\n\n", ours.size(),
+                        ours.size() == 1 ? "run" : "runs",
+                        chosen == Path::openGl ? "OpenGL ES (opengles2)" : "software");
+    text += "| |";
+    std::string rule = "|---|";
+    for (const Build& build : builds) {
+        text += fmt::format(" {} ({}) |", build.name, build.commit);
+        rule += "---|";
+    }
+    text += fmt::format(" budget |\n{}---|\n", rule);
+    for (const Row& row : rows(size)) {
+        std::string line = fmt::format("| {} |", row.what);
+        bool any = false;
+        for (const Build& build : builds) {
+            const auto found = byBuild.find(build.name);
+            std::string value = found == byBuild.end() ? "" : cell(row, found->second);
+            any = any || !value.empty();
+            if (!value.empty() && row.path != Path::none && row.path == chosen) {
+                value = fmt::format("**{}**", value);
+            }
+            line += fmt::format(" {} |", value);
+        }
+        if (any) {
+            text += fmt::format("{} {} |\n", line, row.budget);
+        }
+    }
+    return text + "\n";
+}
+
 std::string tables(const fs::path& folder) {
     std::vector<Build> builds;
     std::istringstream list(readWhole(folder / "builds.txt"));
     for (Build build; list >> build.name >> build.commit;) {
         builds.push_back(build);
     }
-    // size -> build -> runs
-    std::map<std::string, std::map<std::string, std::vector<Run>>> results;
+    std::map<std::string, ByBuild> results;
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         if (!file.ends_with(".json")) {
@@ -275,49 +310,19 @@ std::string tables(const fs::path& folder) {
             .push_back(readRun(entry.path()));
     }
 
-    std::string text = readWhole(folder / "heading.md") + "\n";
     std::vector<std::string> sizes;
+    sizes.reserve(results.size());
     for (const auto& [size, byBuild] : results) {
         sizes.push_back(size);
     }
     // By width, as a player would list them.
     std::ranges::sort(sizes, {}, [](const std::string& size) { return std::stoi(size); });
+    std::string text = readWhole(folder / "heading.md") + "\n";
     for (const std::string& size : sizes) {
-        const auto& byBuild = results.at(size);
-        const std::vector<Run>& ours = byBuild.at(builds.front().name);
-        const Path chosen = chosenPath(ours);
-        text += sizeHeading(size) + "\n\n";
-        text += fmt::format("{} {}; the game's own path, {}, is in bold.\n\n", ours.size(),
-                            ours.size() == 1 ? "run" : "runs",
-                            chosen == Path::openGl ? "OpenGL ES (opengles2)" : "software");
-        text += "| |";
-        std::string rule = "|---|";
-        for (const Build& build : builds) {
-            text += fmt::format(" {} ({}) |", build.name, build.commit);
-            rule += "---|";
-        }
-        text += " budget |\n" + rule + "---|\n";
-        for (const Row& row : rows(size)) {
-            std::string line = "| " + row.what + " |";
-            bool any = false;
-            for (const Build& build : builds) {
-                const auto found = byBuild.find(build.name);
-                std::string value = found == byBuild.end() ? "" : cell(row, found->second);
-                any = any || !value.empty();
-                if (!value.empty() && row.path != Path::none && row.path == chosen) {
-                    value = "**" + value + "**";
-                }
-                line += " " + value + " |";
-            }
-            if (any) {
-                text += line + " " + row.budget + " |\n";
-            }
-        }
-        text += "\n";
+        text += sizeTable(size, results.at(size), builds);
     }
     return text;
 }
-
 } // namespace
 
 int main(int argc, char** argv) {
