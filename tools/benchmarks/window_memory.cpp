@@ -6,6 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/window.hpp"
+#include "timed_window.hpp"
 #include "window_size.hpp"
 
 #include <benchmark/benchmark.h>
@@ -109,15 +110,24 @@ std::string playTheCampaign(DrawingPath path) {
     return window.renderer().name();
 }
 
-/// The whole campaign in the real window on one way of drawing, in a fresh copy of this program:
-/// the peak only ever rises, and every run before, of this or of other benchmarks, would be in
-/// it, as would the memory that the game sets aside once for the whole program.
-void peakMemoryInTheWindow(benchmark::State& state, DrawingPath path) {
+/// Reaches the menu as a player would, and leaves it still for a while. Gives the renderer's name.
+std::string showTheStillMenu(DrawingPath path) {
+    TimedWindow running(path);
+    reachMenu(running.player);
+    running.runFor(3s);
+    return running.window.renderer().name();
+}
+
+/// The peak of `play` on one way of drawing, in a fresh copy of this program: the peak only ever
+/// rises, and every run before, of this or of other benchmarks, would be in it, as would the
+/// memory that the game sets aside once for the whole program.
+void peakInAFreshCopy(benchmark::State& state, std::string_view benchmark, DrawingPath path,
+                      std::string (*play)(DrawingPath)) {
     if (const char* peakFile = std::getenv(peakFileVariable); peakFile != nullptr) {
         for ([[maybe_unused]] auto iteration : state) {
             std::string drawnWith;
             try {
-                drawnWith = playTheCampaign(path);
+                drawnWith = play(path);
             } catch (const Error& fault) {
                 logLine("The campaign was not won: {}", fault.what());
                 state.SkipWithError("the campaign was not won");
@@ -131,9 +141,9 @@ void peakMemoryInTheWindow(benchmark::State& state, DrawingPath path) {
         const TempFolder folder;
         const std::filesystem::path peakFile = folder.path() / "peak";
         const std::string command = fmt::format(
-            "{}='{}' '{}' --benchmark_filter='^peakMemoryInTheWindow/{}(/|$)' >/dev/null",
-            peakFileVariable, peakFile.string(),
-            std::filesystem::read_symlink("/proc/self/exe").string(), nameOf(path));
+            "{}='{}' '{}' --benchmark_filter='^{}/{}(/|$)' >/dev/null", peakFileVariable,
+            peakFile.string(), std::filesystem::read_symlink("/proc/self/exe").string(), benchmark,
+            nameOf(path));
         const auto result = std::system(command.c_str()) == 0 ? readFile(peakFile) : std::nullopt;
         if (!result) {
             state.SkipWithError("the campaign was not won");
@@ -147,10 +157,25 @@ void peakMemoryInTheWindow(benchmark::State& state, DrawingPath path) {
         state.SetLabel(drawnWith);
     }
 }
+
+/// The whole campaign in the real window.
+void peakMemoryInTheWindow(benchmark::State& state, DrawingPath path) {
+    peakInAFreshCopy(state, "peakMemoryInTheWindow", path, playTheCampaign);
+}
 BENCHMARK_CAPTURE(peakMemoryInTheWindow, openGl, DrawingPath::openGl)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(peakMemoryInTheWindow, software, DrawingPath::software)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+void peakMemoryAtTheMenu(benchmark::State& state, DrawingPath path) {
+    peakInAFreshCopy(state, "peakMemoryAtTheMenu", path, showTheStillMenu);
+}
+BENCHMARK_CAPTURE(peakMemoryAtTheMenu, openGl, DrawingPath::openGl)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(peakMemoryAtTheMenu, software, DrawingPath::software)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -1,12 +1,15 @@
 #include "platform/graphics/renderer.hpp"
 
 #include "platform/core/sdl.hpp"
+#include "platform/graphics/pictures.hpp"
 #include "platform/graphics/quad_painter.hpp"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <string_view>
 
@@ -15,19 +18,11 @@ namespace {
 
 constexpr std::string_view openGlDriver = "opengles2";
 
-/// Software keeps 60 frames a second on time at 1280 × 720 on a third of a core, where emulated
-/// OpenGL ES takes two, but above that it falls behind: at 1920 × 1080 a busy kitchen gets 40.
-/// This is as far as the single set of pictures goes, at 1.1 pixels to the point.
-constexpr std::int64_t mostPixelsInSoftware = 1280 * 720 * 121 / 100;
-
-/// Without one, OpenGL is emulated on the CPU.
-bool hasGpu() {
-    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
-    return std::ranges::any_of(devices, [](const char* device) {
-        std::error_code ignored;
-        return std::filesystem::exists(device, ignored);
-    });
-}
+/// Software keeps up with the single set of pictures, but falls behind where the output is large
+/// enough for the double set.
+constexpr auto mostPixelsInSoftware =
+    static_cast<std::int64_t>(double{Screen::width} * Screen::baseHeight *
+                              Pictures::doubleSetAbove * Pictures::doubleSetAbove);
 
 /// -1 where SDL was built without it.
 int driverIndex(std::string_view name) {
@@ -50,7 +45,7 @@ SDL_Renderer* makeOpenGlRenderer(SDL_Window& window) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     // OpenGL ES takes SDL's pixel layout as it is and swaps the channels as it draws, where
-    // desktop OpenGL converts each picture as it is uploaded: 10 ms more for the wall.
+    // desktop OpenGL converts each picture as it is uploaded.
     const int index = driverIndex(openGlDriver);
     return index < 0 ? nullptr : SDL_CreateRenderer(&window, index, 0);
 }
@@ -66,13 +61,58 @@ std::int64_t largestDisplayPixels() {
     return largest;
 }
 
+/// A GPU's driver always has one of these devices, so without any OpenGL can only be emulated, and
+/// the launch is spared the context that asking the driver takes, as long as all the rest of it.
+bool mayHaveGpu() {
+    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(devices, [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
+}
+
+/// Where OpenGL is emulated, what `chosen` comes to.
+DrawingPath emulatedChoice() {
+    return largestDisplayPixels() > mostPixelsInSoftware ? DrawingPath::openGl
+                                                         : DrawingPath::software;
+}
+
+/// Asks the driver itself, since a device node such as /dev/dri is there on many machines whose
+/// OpenGL is emulated all the same. Needs the renderer's context current, as it is once made.
+bool drawsOnGpu(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return false;
+    }
+    if (!std::string_view(info.name).starts_with("opengl")) {
+        return true;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString == nullptr ? nullptr : getString(GL_RENDERER);
+    return name != nullptr && !isSoftwareRasteriser(reinterpret_cast<const char*>(name));
+}
+
 Sdl<SDL_Renderer> makeWindowRenderer(SDL_Window& window, DrawingPath path) {
     SDL_Renderer* renderer = nullptr;
-    if (path == DrawingPath::chosen && hasGpu()) {
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (path == DrawingPath::chosen && (named || mayHaveGpu())) {
         renderer =
             SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    } else if (path == DrawingPath::openGl ||
-               (path == DrawingPath::chosen && chooseDrawingPath() == DrawingPath::openGl)) {
+        // Someone who names a driver gets it.
+        if (renderer != nullptr && (named || drawsOnGpu(*renderer))) {
+            return owned(renderer, "draw in the window");
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (path == DrawingPath::chosen) {
+        path = emulatedChoice();
+    }
+    if (path == DrawingPath::openGl) {
         renderer = makeOpenGlRenderer(window);
     }
     if (renderer == nullptr) {
@@ -91,9 +131,26 @@ bool drawsInSoftware(SDL_Renderer& renderer) {
 
 } // namespace
 
+bool isSoftwareRasteriser(std::string_view glRenderer) {
+    // Mesa's own, also as it names them inside a layer such as "virgl (llvmpipe ...)".
+    constexpr std::array names{"llvmpipe", "softpipe", "swrast", "software rasterizer"};
+    std::string lower(glRenderer);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(
+        names, [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
+
 DrawingPath chooseDrawingPath() {
-    return hasGpu() || largestDisplayPixels() > mostPixelsInSoftware ? DrawingPath::openGl
-                                                                     : DrawingPath::software;
+    static const DrawingPath chosen = [] {
+        if (!mayHaveGpu()) {
+            return emulatedChoice();
+        }
+        const auto window = owned(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN),
+                                  "open a window to ask the driver");
+        const Renderer renderer(*window, DrawingPath::chosen);
+        return renderer.writesInPlace() ? DrawingPath::software : DrawingPath::openGl;
+    }();
+    return chosen;
 }
 
 Renderer::Renderer(PixelSize size)
@@ -103,7 +160,7 @@ Renderer::Renderer(PixelSize size)
 
 Renderer::Renderer(SDL_Window& window, DrawingPath path)
     : renderer_(makeWindowRenderer(window, path)), isSoftware_(drawsInSoftware(*renderer_)),
-      isEmulated_(!isSoftware_ && !hasGpu()), screen_(outputSize()) {}
+      isEmulated_(!isSoftware_ && !drawsOnGpu(*renderer_)), screen_(outputSize()) {}
 
 PixelSize Renderer::outputSize() const {
     PixelSize size;

@@ -8,24 +8,30 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace flourfling {
 
 /// How a window draws its frames.
 enum class DrawingPath {
-    /// The GPU where there is one. Without, SDL's software drawing where no display is larger than
-    /// 1280 × 720 by much, and OpenGL ES emulated on the CPU on a larger one, since software falls
-    /// behind there; software also where OpenGL ES cannot be had.
+    /// The accelerated renderer where its driver draws on a GPU. Where it is emulated, SDL's
+    /// software drawing while no display has more pixels than the single set of pictures serves,
+    /// and OpenGL ES above that, where software falls behind; software also where OpenGL ES cannot
+    /// be had. A driver named in SDL_RENDER_DRIVER is taken as it is.
     chosen,
     /// SDL's software drawing: on one core.
     software,
     /// OpenGL ES: on the GPU where there is one, else emulated on every core, which keeps 60 frames
-    /// a second at any size at the cost of about five times the cores that software takes.
+    /// a second at any size at the cost of several times the cores that software takes.
     openGl,
 };
 
-/// What `chosen` comes to here, `openGl` where there is a GPU. The display must be open.
+/// What `chosen` comes to here. The display must be open; the driver is asked once, in a hidden
+/// window of its own.
 [[nodiscard]] DrawingPath chooseDrawingPath();
+
+/// Whether an OpenGL driver that gives this renderer string draws on the CPU.
+[[nodiscard]] bool isSoftwareRasteriser(std::string_view glRenderer);
 
 /// Turns draw lists into pixels: on the GPU where there is one, in software otherwise.
 class Renderer {
