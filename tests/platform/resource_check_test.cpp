@@ -125,7 +125,7 @@ TEST_F(ResourceCheckTest, TooFewOpenFilesAreNotADamagedInstall) {
     // Started afresh, since the threads of the checks before are not in a forked copy.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(checkWithNoDescriptorLeft(), testing::ExitedWithCode(0),
-        "^the game cannot start: the system lets it have only [0-9]+ files open at once");
+                "^the game cannot start: the system lets it have only [0-9]+ files open at once");
 }
 
 TEST_F(ResourceCheckTest, OnlyWhenAnEditedFileSaysSomethingWrongIsInstallingAgainNotAdvised) {

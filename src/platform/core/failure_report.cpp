@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -86,7 +87,8 @@ std::string boxText(std::string_view reason) {
         lines[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lines[0][0])));
     }
     const auto shown = std::min(lines.size(), linesInABox);
-    std::string text = fmt::format("{}", fmt::join(lines.begin(), lines.begin() + shown, "\n"));
+    std::string text = fmt::format(
+        "{}", fmt::join(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(shown), "\n"));
     if (lines.size() > shown) {
         text += fmt::format("\n  ... and {} lines more", lines.size() - shown);
     }

@@ -100,10 +100,12 @@ std::optional<std::string> examine(const std::filesystem::path& root, std::strin
     if (!shipped && size > largestEditedFile) {
         return fmt::format("{} is {}, more than it can be", name, sizeText(size));
     }
-    if (const int reason = readInto(buffer, path, size); isShortOfFiles(reason)) {
+    const int reason = readInto(buffer, path, size);
+    if (isShortOfFiles(reason)) {
         shortage = reason;
         return std::nullopt;
-    } else if (reason != 0) {
+    }
+    if (reason != 0) {
         return fmt::format("cannot read {}", name);
     }
     if (shipped && libdeflate_crc32(0, buffer.data(), buffer.size()) != shipped->checksum) {
