@@ -27,8 +27,7 @@ Platform::Platform(Renderer& renderer, Environment environment, PlatformConfig c
       audio_(resources_, environment.audioOutput),
       preferences_(dataFile(environment, saveFile), dataFolder_),
       leaderboardScores_(dataFile(environment, leaderboardsFile), dataFolder_),
-      scenes_(stage_.clock),
-      ads_(stage_, systemScreens_, config_.theme),
+      scenes_(stage_.clock), ads_(stage_, systemScreens_, config_.theme),
       gameServices_(stage_, systemScreens_, config_.theme, config_.leaderboards,
                     leaderboardScores_) {
     // The folder is this game's alone now, so what a game killed while saving left is litter.

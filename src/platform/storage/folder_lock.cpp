@@ -68,15 +68,15 @@ using Identity = std::pair<dev_t, ino_t>;
 
 std::optional<Identity> identityOf(const fs::path& folder) {
     struct stat status {};
-    return stat(folder.c_str(), &status) == 0 ? std::optional(Identity(status.st_dev, status.st_ino))
-                                               : std::nullopt;
+    return stat(folder.c_str(), &status) == 0
+               ? std::optional(Identity(status.st_dev, status.st_ino))
+               : std::nullopt;
 }
 
 std::optional<Identity> identityOf(int descriptor) {
     struct stat status {};
-    return fstat(descriptor, &status) == 0
-               ? std::optional(Identity(status.st_dev, status.st_ino))
-               : std::nullopt;
+    return fstat(descriptor, &status) == 0 ? std::optional(Identity(status.st_dev, status.st_ino))
+                                           : std::nullopt;
 }
 
 } // namespace
