@@ -52,8 +52,10 @@ CASES
 # It answers in NAME.out and logs in NAME.log.
 declare -A games
 startGame() {
-    rm -f "$1.in" "$1.out"
+    rm -f "$1.in"
     mkfifo "$1.in"
+    # Made here: the game makes it only once the pipe is open, which may be after the first tell.
+    : >"$1.out"
     # Not holding the other game's pipe, which would never see its end.
     "$build/playtest" --data-dir data <"$1.in" >"$1.out" 2>"$1.log" 3>&- 4>&- &
     games[$1]=$!
