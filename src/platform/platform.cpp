@@ -24,9 +24,10 @@ Platform::Platform(Renderer& renderer, Environment environment, PlatformConfig c
                                                   .pictures{resources_, renderer},
                                                   .fonts{resources_, renderer, config_.fonts},
                                                   .random = Random(environment.seed)},
-      audio_(resources_, environment.audioOutput), preferences_(dataFile(environment, saveFile)),
-      leaderboardScores_(dataFile(environment, leaderboardsFile)), scenes_(stage_.clock),
-      ads_(stage_, systemScreens_, config_.theme),
+      audio_(resources_, environment.audioOutput),
+      preferences_(dataFile(environment, saveFile), dataFolder_),
+      leaderboardScores_(dataFile(environment, leaderboardsFile), dataFolder_),
+      scenes_(stage_.clock), ads_(stage_, systemScreens_, config_.theme),
       gameServices_(stage_, systemScreens_, config_.theme, config_.leaderboards,
                     leaderboardScores_) {
     // The folder is this game's alone now, so what a game killed while saving left is litter.
@@ -85,10 +86,15 @@ void Platform::tellOfFailingSaves() {
     if (std::exchange(isSaveFailureTold_, true)) {
         return;
     }
+    // Taken, the folder is not this game's to wait for.
+    const bool isFolderTaken = dataFolder_ && dataFolder_->isTaken();
     showAlert(alerts_,
               {.title = "Cannot Save",
-               .message = "Your progress is not being saved. Make room on the disk, or let the "
-                          "game write in its data folder; it keeps trying as you play.",
+               .message = isFolderTaken
+                              ? "Your progress is no longer saved: the data folder was moved or "
+                                "deleted, and another game is using the new one."
+                              : "Your progress is not being saved. Make room on the disk, or let "
+                                "the game write in its data folder; it keeps trying as you play.",
                .buttons = {"OK"}});
     // So that no touch reaches the scene beneath before the next step.
     settle();

@@ -48,6 +48,66 @@ the lock is deleted|touch data/lock|rm data/lock
 its files are deleted||rm -f data/*
 CASES
 
+# startGame NAME FD: a game on data that waits on a pipe for its commands, written through FD.
+# It answers in NAME.out and logs in NAME.log.
+declare -A games
+startGame() {
+    rm -f "$1.in"
+    mkfifo "$1.in"
+    # Made here: the game makes it only once the pipe is open, which may be after the first tell.
+    : >"$1.out"
+    # Not holding the other game's pipe, which would never see its end.
+    "$build/playtest" --data-dir data <"$1.in" >"$1.out" 2>"$1.log" 3>&- 4>&- &
+    games[$1]=$!
+    eval "exec $2>$1.in"
+}
+# tell FD NAME COMMAND...: sends the game the commands, and waits until it has answered each.
+tell() {
+    local fd=$1 name=$2 lines
+    shift 2
+    lines=$(($(wc -l <"$name.out") + $#))
+    printf '%s\n' "$@" >&"$fd"
+    for _ in {1..300}; do
+        (($(wc -l <"$name.out") >= lines)) && return
+        kill -0 "${games[$name]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "the $name game did not answer $*"
+}
+
+# The folder moved or deleted under a game, and a second game started in its place: the first
+# game's saves must not go over the second one's progress, not even its last as it quits.
+while read -r tampering; do
+    rm -rf data moved
+    startGame first 3
+    tell 3 first 'wait 10'
+    eval "$tampering"
+    startGame second 4
+    logs=(first.log second.log)
+    tell 4 second 'wait 5000' 'tap 640 160' 'expect scene menu'
+    theirs=$(ls -i data && cat data/*)
+    [[ $theirs == *'"langFirstDone": 1'* ]] || fail "the second game did not save when $tampering"
+
+    tell 3 first 'wait 5000' state
+    [[ $(ls -i data && cat data/*) == "$theirs" ]] ||
+        fail "the first game wrote over the second one's progress when $tampering"
+    [[ $(tail -n 1 first.out) == *'"alert":{"title":"Cannot Save","message":"Your progress is no longer saved:'* ]] ||
+        fail "the first game did not tell that it saves nothing when $tampering"
+    tell 3 first 'press OK' 'tap 640 160' 'expect scene menu'
+    exec 3>&-
+    wait "${games[first]}" || fail "the first game failed when $tampering"
+    grep -qF 'another game uses the folder there now' first.log ||
+        fail "the first game did not log why it saves nothing when $tampering"
+    [[ $(ls -i data && cat data/*) == "$theirs" ]] ||
+        fail "the first game wrote over the second one's progress as it quit when $tampering"
+    exec 4>&-
+    wait "${games[second]}" || fail "the second game failed when $tampering"
+    logs=(log)
+done <<'CASES'
+rm -r data
+mv data moved
+CASES
+
 # A game of an older kind locked a file in the folder rather than the folder itself.
 rm -rf data && mkdir data && touch data/lock
 refuses 'data is in use by another game' flock data/lock "$build/playtest" --data-dir data <<<'wait 10'

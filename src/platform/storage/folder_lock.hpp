@@ -2,8 +2,12 @@
 
 #include "platform/core/error.hpp"
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace flourfling {
 
@@ -34,17 +38,30 @@ public:
 
     [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
+    /// For just before each write: whether the path still names the folder that was claimed.
+    /// Where it names another, as once that one is moved or deleted while the game runs, the
+    /// folder now there is locked in its place, and made if need be. False while that cannot be
+    /// done, and for good once another game is found to hold it; each is logged once.
+    [[nodiscard]] bool holdsPath();
+
+    /// Whether another game has the path now, so that this one can save nothing more.
+    [[nodiscard]] bool isTaken() const { return isTaken_; }
+
 private:
     std::filesystem::path folder_;
     int descriptor_ = -1;
+    /// The device and inode of the folder claimed; nothing if there was none to be had.
+    std::optional<std::pair<dev_t, ino_t>> identity_;
+    bool isTaken_ = false;
+    bool isRelockFailing_ = false;
 };
 
 /// Shared by whoever holds the game's data folder; a game run with none writes nothing to disk.
-using ClaimedFolder = std::shared_ptr<const FolderLock>;
+using ClaimedFolder = std::shared_ptr<FolderLock>;
 
 /// Throws FolderInUse.
 [[nodiscard]] inline ClaimedFolder claimFolder(std::filesystem::path folder) {
-    return std::make_shared<const FolderLock>(std::move(folder));
+    return std::make_shared<FolderLock>(std::move(folder));
 }
 
 } // namespace flourfling

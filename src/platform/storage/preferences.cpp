@@ -104,7 +104,8 @@ std::optional<Preferences::Values> readOrSetAside(const fs::path& file,
 
 } // namespace
 
-Preferences::Preferences(std::optional<fs::path> file) : file_(std::move(file)) {
+Preferences::Preferences(std::optional<fs::path> file, ClaimedFolder folder)
+    : file_(std::move(file)), folder_(std::move(folder)) {
     if (file_) {
         load();
     }
@@ -162,6 +163,17 @@ void Preferences::write() {
     Json json = Json::object();
     for (const auto& [key, value] : values_) {
         json[key] = std::visit([](const auto& held) { return toJson(held); }, value);
+    }
+    // Why not is for the folder to log, once for both files.
+    if (folder_ && !folder_->holdsPath()) {
+        isFailing_ = true;
+        if (folder_->isTaken()) {
+            // Written now or later, the file would take the other game's progress.
+            file_.reset();
+        } else {
+            callsToSkip_ = callsBetweenTries;
+        }
+        return;
     }
     try {
         const std::error_code backupFault = replaceFile(*file_, json.dump(2) + '\n');

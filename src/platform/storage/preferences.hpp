@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/folder_lock.hpp"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,8 +27,9 @@ public:
     /// or a value that it does not know.
     using Tidier = std::function<std::optional<Value>(std::string_view key, const Value& stored)>;
 
-    /// With no file the values last only as long as the store.
-    explicit Preferences(std::optional<std::filesystem::path> file);
+    /// With no file the values last only as long as the store. A file in a claimed folder is
+    /// written only while the claim holds its path; once another game has the path, never again.
+    explicit Preferences(std::optional<std::filesystem::path> file, ClaimedFolder folder = nullptr);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     /// Tries once more to write what could not be written. What was never tried is left to
@@ -58,6 +61,7 @@ private:
     void write();
 
     std::optional<std::filesystem::path> file_;
+    ClaimedFolder folder_;
     Values values_;
     bool isChanged_ = false;
     bool isFailing_ = false;
