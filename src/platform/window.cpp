@@ -94,9 +94,9 @@ Sdl<SDL_Window> openWindow(const Resources& resources, const WindowOptions& opti
     } else if (const std::optional<PixelRect> usable = usableBounds()) {
         place = placeWindow(options.size, *usable, {});
     }
-    auto window = owned(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width,
-                                         place.height, flags),
-                        "open a window");
+    auto window = owned(
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags),
+        "open a window");
     SDL_SetWindowMinimumSize(window.get(), smallestWindow.width, smallestWindow.height);
     SDL_SetWindowIcon(window.get(), decodePicture(resources, options.icon).get());
     return window;

@@ -9,14 +9,14 @@ TEST(PrintableTest, ControlsAndStrayBytesAreEscapedAndTextIsKept) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"Android", "Android"},
         {"Español ✓ 🍰", "Español ✓ 🍰"},
-        {"\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
-        {"a\nb\r\tc\x7f", "a\\nb\\r\\tc\\x7f"},
+        {"\x1b[2J\x1b]0;owned\x07", R"(\x1b[2J\x1b]0;owned\x07)"},
+        {"a\nb\r\tc\x7f", R"(a\nb\r\tc\x7f)"},
         // U+009B is a terminal's one-character CSI.
         {"\xc2\x9b[31m", "\\u009b[31m"},
         {"\x9b[31m", "\\x9b[31m"},
         {"\xc3", "\\xc3"},
         {"\xc0\xaf", "\\xc0\\xaf"},
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xed\xa0\x80", R"(\xed\xa0\x80)"},
         {std::string("a\0b", 3), "a\\x00b"},
     };
     for (const auto& [text, expected] : cases) {

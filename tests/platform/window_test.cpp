@@ -34,18 +34,18 @@ TEST(WindowTest, AWindowOpensWhereAllOfItAndItsFrameCanBeReachedInTheShapeAskedF
         const PixelRect framed{placed.x - frame.left, placed.y - frame.top,
                                placed.width + frame.left + frame.right,
                                placed.height + frame.top + frame.bottom};
-        SCOPED_TRACE(testing::Message() << wanted.width << 'x' << wanted.height << " placed at "
-                                        << placed.x << ',' << placed.y << ' ' << placed.width
-                                        << 'x' << placed.height);
+        SCOPED_TRACE(testing::Message()
+                     << wanted.width << 'x' << wanted.height << " placed at " << placed.x << ','
+                     << placed.y << ' ' << placed.width << 'x' << placed.height);
         EXPECT_TRUE(framed <= usable);
         EXPECT_EQ(Screen(placed.size()).height(), Screen(wanted).height());
         // Centred.
-        EXPECT_LE(std::abs((framed.x - usable.x) - (usable.x + usable.width - framed.x -
-                                                     framed.width)),
-                  1);
-        EXPECT_LE(std::abs((framed.y - usable.y) - (usable.y + usable.height - framed.y -
-                                                     framed.height)),
-                  1);
+        EXPECT_LE(
+            std::abs((framed.x - usable.x) - (usable.x + usable.width - framed.x - framed.width)),
+            1);
+        EXPECT_LE(
+            std::abs((framed.y - usable.y) - (usable.y + usable.height - framed.y - framed.height)),
+            1);
         const bool fits = wanted.width + frame.left + frame.right <= usable.width &&
                           wanted.height + frame.top + frame.bottom <= usable.height;
         if (fits) {

@@ -42,7 +42,8 @@ TEST(SettingsTest, WhatIsWrongIsPlacedAndThePlayerIsToldHowToKeepTheirEdit) {
         {"[1, 2]", "this is no JSON object"},
         {R"({"appID": 7})", R"(it needs a text under "appID")"},
     };
-    for (const auto& [content, problem] : cases) {
+    for (const auto& [text, problem] : cases) {
+        const std::string& content = text;
         EXPECT_THAT([&] { static_cast<void>(Settings::parse(content, "/games/settings.json")); },
                     testing::ThrowsMessage<Error>(testing::AllOf(
                         testing::StartsWith("/games/settings.json: " + problem),

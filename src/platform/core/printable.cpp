@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace flourfling {
 namespace {
 
@@ -43,7 +45,7 @@ std::size_t characterAt(std::string_view text, char32_t& point) {
         point = (point << 6U) | (byte & 0x3fU);
     }
     // Overlong forms, surrogates and points past Unicode's last are no characters.
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = point >= 0xd800 && point <= 0xdfff;
     return point >= smallest[length] && point <= 0x10ffff && !isSurrogate ? length : 0;
 }
