@@ -4,6 +4,7 @@
 #include "support/matchers.hpp"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -95,9 +96,97 @@ TEST_F(ResourceCheckTest, EveryProblemIsNamedInTheOrderOfTheList) {
     check.fail("and one more");
     EXPECT_THAT([&] { check.finish(); },
                 throwsErrorWith("  gone is missing\n  edited holds {}, which is wrong\n"
-                                "  wrong was shipped wrong\n  folder is missing\n"
+                                "  wrong was shipped wrong\n  folder is a folder, not a file\n"
                                 "  huge is 3000000000 bytes, more than it can be\n"
                                 "  and one more"));
+}
+
+TEST_F(ResourceCheckTest, WhatStandsInAFilesPlaceIsSaidWithoutBeingOpened) {
+    const std::filesystem::path root = folder.path();
+    writeFile(root / "real", "real");
+    std::filesystem::create_symlink("real", root / "linked");
+    std::filesystem::create_directory(root / "folder");
+    std::filesystem::create_directory_symlink("folder", root / "folderLink");
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((root / "edited").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", root / "zero");
+    std::filesystem::create_symlink("nowhere", root / "gone");
+    std::filesystem::create_symlink("real/below", root / "belowAFile");
+    std::filesystem::create_symlink("loop", root / "loop");
+
+    ResourceCheck check(resources);
+    std::vector<std::string> seen;
+    const auto note = [&seen](std::string_view bytes) { seen.emplace_back(bytes); };
+    for (const std::string_view name :
+         {"linked", "folder", "folderLink", "pipe", "zero", "gone", "belowAFile", "loop"}) {
+        check.check(shippedAs(name, "real"), note);
+    }
+    // A player's file too, which has no size to be refused by.
+    check.checkEdited("edited", note);
+    check.run();
+    EXPECT_THAT([&] { check.finish(); },
+                throwsErrorWith("mend them:\n  folder is a folder, not a file\n"
+                                "  folderLink is a link to a folder, not to a file\n"
+                                "  pipe is a pipe, not a file\n"
+                                "  zero is a link to a device, not to a file\n"
+                                "  gone is a link to nothing\n  belowAFile is a link to nothing\n"
+                                "  loop is a link that leads round in a loop\n"
+                                "  edited is a pipe, not a file"));
+    EXPECT_THAT(seen, testing::ElementsAre("real"));
+}
+
+// In a process of its own, which becomes a user that is held to the folders' modes, as root is
+// not, and that owns what it makes, so that it can clear it away before it ends.
+TEST_F(ResourceCheckTest, AFolderThatCannotBeReadIsNamedOnceForAllOfItsFiles) {
+    const std::filesystem::path root = folder.path() / "root";
+    const Resources install(root);
+    const auto problems = [&](const std::vector<std::string_view>& names) {
+        ResourceCheck check(install);
+        for (const std::string_view name : names) {
+            check.check(shippedAs(name, "x"), [](std::string_view) {});
+        }
+        check.run();
+        try {
+            check.finish();
+        } catch (const Error& refused) {
+            const std::string_view message = refused.what();
+            return std::string(message.substr(message.find(":\n") + 2));
+        }
+        return std::string("none");
+    };
+    const auto checkAsAPlayer = [&] {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 &&
+            (chown(folder.path().c_str(), nobody, nobody) != 0 ||
+             setresgid(nobody, nobody, nobody) != 0 || setresuid(nobody, nobody, nobody) != 0)) {
+            std::exit(2);
+        }
+        for (const std::string_view name :
+             {"a", "closed/x", "closed/y", "closed/deeper/z", "plain", "unsearchable/x"}) {
+            writeFile(root / name, "x");
+        }
+        chmod((root / "closed").c_str(), 0);
+        // Its names can be listed, but no file in it can be opened by name.
+        chmod((root / "unsearchable").c_str(), 0644);
+        const std::string inFolders = problems({"closed/x", "a", "closed/deeper/z", "gone/w",
+                                                "plain/v", "closed/y", "unsearchable/x"});
+        // The install's own folder, named as a whole.
+        chmod(root.c_str(), 0);
+        const std::string inRoot = problems({"a", "closed/x", "plain"});
+        for (const std::string_view opened : {"", "closed", "unsearchable"}) {
+            chmod((root / opened).c_str(), 0755);
+        }
+        std::filesystem::remove_all(folder.path());
+        std::fprintf(stderr, "%s\n%s\n", inFolders.c_str(), inRoot.c_str());
+        std::exit(inFolders == "  cannot read the folder closed\n"
+                               "  the folder gone is missing\n  plain is not a folder\n"
+                               "  cannot read the folder unsearchable" &&
+                          inRoot == "  cannot read the folder " + root.string()
+                      ? 0
+                      : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checkAsAPlayer(), testing::ExitedWithCode(0), "");
 }
 
 // In a process of its own, since the limit would starve every test after it.

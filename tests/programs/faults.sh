@@ -11,7 +11,8 @@ play good >log 2>&1 || fail "the installed game does not run"
 
 # damaged FILE COMMAND...: a copy of the game on which COMMAND FILE was run is refused at launch,
 # before any command is answered, with a message that names that file.
-launch() { echo state | "$1/bin/playtest"; }
+# In time, or never: a file that the check would wait on or read for ever is a fault of its own.
+launch() { echo state | timeout 60 "$1/bin/playtest"; }
 damaged() {
     local file=$1
     shift
@@ -45,6 +46,43 @@ damaged lang/en_US.txt empty
 damaged lang/fr_FR.txt without Time
 damaged lang/es_ES.txt greedy Complete
 damaged settings.json sed -i 's/"appID": "[^"]*"/"appID": 7/'
+
+# Whatever stands in a file's place is named for what it is, and never opened.
+folder() { rm "$1" && mkdir "$1"; }
+pipe() { rm "$1" && mkfifo "$1"; }
+toZero() { ln -sf /dev/zero "$1"; }
+toNothing() { ln -sf nowhere "$1"; }
+while IFS='|' read -r file make said; do
+    damaged "$file" "$make"
+    grep -qxF "  $said" log || fail "$file was not said to be what it is"
+done <<'CASES'
+assets/fork.png|folder|assets/fork.png is a folder, not a file
+audio/splat.wav|pipe|audio/splat.wav is a pipe, not a file
+settings.json|pipe|settings.json is a pipe, not a file
+lang/fr_FR.txt|toZero|lang/fr_FR.txt is a link to a device, not to a file
+fonts/ComicNeue-Bold.otf|toNothing|fonts/ComicNeue-Bold.otf is a link to nothing
+CASES
+# asAPlayer COMMAND...: held to the files' modes, as root is not.
+asAPlayer() {
+    if ((EUID == 0)); then
+        setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search "$@"
+    else
+        "$@"
+    fi
+}
+# A folder that cannot be read is named once, not for each of its files.
+while IFS='|' read -r closed shown; do
+    rm -rf bad && cp -r good bad
+    chmod 0 "bad/share/flourfling/$closed"
+    refuses 'installing it again should mend them' asAPlayer bad/bin/playtest <<<state
+    chmod 755 "bad/share/flourfling/$closed"
+    [[ $(grep '^  ' log) == "  cannot read the folder ${shown:-$PWD/bad/share/flourfling}" ]] ||
+        fail "the unreadable folder ${closed} was not named alone"
+done <<'CASES'
+assets/tutorials|assets/tutorials
+assets|assets
+.|
+CASES
 
 # Damage past a file's header, found by its size or its checksum. Each byte spoiled is one that is
 # read only when the picture, the song or the text is needed, long after the launch.

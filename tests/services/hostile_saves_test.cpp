@@ -241,5 +241,55 @@ TEST_F(HostileSavesTest, ABoardsBestOutOfRangeIsShownAsNoneAndARealRecordReplace
     EXPECT_THAT(topScores(), ElementsAre("0", "-", "-", "2"));
 }
 
+TEST_F(HostileSavesTest, ABoardGivenAnotherIdKeepsItsBestForWhenItIsGivenItBack) {
+    const fs::path boards = dataFolder.path() / "leaderboards.json";
+    // The game's own files, but for settings that name the stars' board otherwise.
+    const TempFolder renamed;
+    const Resources shipped = Resources::ofThisProgram(programName);
+    for (const auto& entry : fs::directory_iterator(shipped.root())) {
+        fs::create_symlink(entry.path(), renamed.path() / entry.path().filename());
+    }
+    fs::remove(renamed.path() / "settings.json");
+    std::string settings = readFile(shipped.root() / "settings.json").value();
+    settings.replace(settings.find("\"stars\""), 7, "\"stars-2\"");
+    writeFile(renamed.path() / "settings.json", settings);
+
+    writeFile(boards, R"({"stars": 30, "cakes-easy": 4, "stars-old": 2.5, "old-text": "x"})");
+    game.reset();
+    game = std::make_unique<HeadlessGame>(
+        HeadlessOptions{.dataFolder = dataFolder.path(), .resources = Resources(renamed.path())});
+    reachMenu(*game);
+    EXPECT_THAT(topScores(), ElementsAre("0", "4", "-", "-"));
+    game->wait(1s);
+    const auto stored = nlohmann::json::parse(readFile(boards).value());
+    EXPECT_EQ(stored, nlohmann::json::parse(
+                          R"({"stars": 30, "stars-2": 0, "cakes-easy": 4, "stars-old": 2.5})"));
+
+    relaunch();
+    reachMenu(*game);
+    EXPECT_THAT(topScores(), ElementsAre("30", "4", "-", "-"));
+}
+
+TEST_F(HostileSavesTest, BestsOfBoardsThatNoSettingsNameStayFewEnoughToBeReadBack) {
+    const fs::path boards = dataFolder.path() / "leaderboards.json";
+    // Just within what is read, and far beyond it once written out a line each.
+    std::string file = R"({"stars": 30)";
+    for (int board = 0; file.size() < readLimit - 20; ++board) {
+        file += fmt::format(",\"{}\":1", board);
+    }
+    writeFile(boards, file + "}");
+    relaunch();
+    reachMenu(*game);
+    save().set(key::maxCakesHard, 7);
+    EXPECT_THAT(topScores(), ElementsAre("30", "-", "-", "7"));
+    game->wait(1s);
+    EXPECT_LT(fs::file_size(boards), 4096U);
+
+    relaunch();
+    reachMenu(*game);
+    EXPECT_THAT(topScores(), ElementsAre("30", "-", "-", "7"));
+    EXPECT_FALSE(fs::exists(boards.string() + ".unreadable-1"));
+}
+
 } // namespace
 } // namespace flourfling

@@ -37,21 +37,23 @@ std::size_t charactersIn(std::string_view text) {
         std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; }));
 }
 
-/// The lines of `reason`, each broken between words where it is too long. A line's indent is
-/// kept on the lines that it is broken into.
+/// The lines of `reason`, each broken between words where it is too long. An indented line, an
+/// item of a list, goes on further in than it starts, so that the item after it stands out; a
+/// line that is not indented goes on flush, so that it is not taken for the first item.
 std::vector<std::string> wrapped(std::string_view reason) {
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= reason.size();) {
         const std::size_t end = std::min(reason.find('\n', start), reason.size());
         const std::string_view line = reason.substr(start, end - start);
         const std::string_view indent = line.substr(0, line.find_first_not_of(' '));
+        const char* const hanging = indent.empty() ? "" : "  ";
         std::string current(indent);
         for (std::size_t word = indent.size(); word < line.size();) {
             const std::size_t wordEnd = std::min(line.find(' ', word), line.size());
             const std::string_view next = line.substr(word, wordEnd - word);
             if (current.size() > indent.size() &&
                 charactersIn(current) + 1 + charactersIn(next) > charactersInALine) {
-                lines.push_back(std::exchange(current, std::string(indent) + "  "));
+                lines.push_back(std::exchange(current, std::string(indent) + hanging));
             } else if (current.size() > indent.size()) {
                 current += ' ';
             }
@@ -81,7 +83,9 @@ std::string inAscii(std::string_view text) {
     return out;
 }
 
-std::string boxText(std::string_view reason) {
+} // namespace
+
+std::string failureBoxText(std::string_view reason) {
     std::vector<std::string> lines = wrapped(inAscii(reason));
     if (!lines[0].empty()) {
         lines[0][0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lines[0][0])));
@@ -95,14 +99,12 @@ std::string boxText(std::string_view reason) {
     return text;
 }
 
-} // namespace
-
 void reportFailure(std::string_view program, std::string_view title, std::string_view reason) {
     logLine("{}: {}", program, reason);
     if (hasDisplay()) {
         // Where it fails after all, the line above has said it.
         static_cast<void>(SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(),
-                                                   boxText(reason).c_str(), nullptr));
+                                                   failureBoxText(reason).c_str(), nullptr));
     }
 }
 

@@ -3,18 +3,21 @@
 #include "platform/core/error.hpp"
 #include "platform/core/file_formats.hpp"
 #include "platform/core/parallel.hpp"
+#include "platform/core/printable.hpp"
 
 #include <fmt/format.h>
 #include <libdeflate.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <set>
 
 namespace flourfling {
 namespace {
@@ -30,11 +33,17 @@ constexpr std::uintmax_t largestEditedFile = 1 << 20;
 
 /// Into a buffer that each reader reuses for all its files, since fresh memory for each would
 /// take longer to fill than the files take to check. Returns errno, or EIO for a file that is not
-/// of `size` bytes after all.
+/// a regular one of `size` bytes after all.
 int readInto(std::string& buffer, const std::filesystem::path& path, std::uintmax_t size) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    // The file was a regular one when it was looked at, but may have been swapped since for a
+    // pipe, which without O_NONBLOCK would wait for a writer that never comes.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         return errno;
+    }
+    if (struct stat opened{}; fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(descriptor);
+        return EIO;
     }
     buffer.resize(size);
     const auto readSome = [descriptor](char* into, std::size_t wanted) {
@@ -78,6 +87,78 @@ std::string sizeText(std::uintmax_t bytes) {
     return bytes == 1 ? "1 byte" : fmt::format("{} bytes", bytes);
 }
 
+/// The first folder on the way from the root to `name` that cannot be looked into, if any, said
+/// so that every file in it gives the same line. Taken only where the file could not be found,
+/// so it costs nothing while the install is whole.
+std::optional<std::string> folderProblem(const std::filesystem::path& root, std::string_view name) {
+    for (std::size_t end = 0; end != std::string_view::npos; end = name.find('/', end + 1)) {
+        const std::filesystem::path folder = end == 0 ? root : root / name.substr(0, end);
+        const std::string shown =
+            end == 0 ? printable(root.string()) : std::string(name.substr(0, end));
+        struct stat status {};
+        if (stat(folder.c_str(), &status) != 0) {
+            return errno == ENOENT ? fmt::format("the folder {} is missing", shown)
+                                   : fmt::format("cannot read the folder {}", shown);
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            return fmt::format("{} is not a folder", shown);
+        }
+        if (faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) {
+            return fmt::format("cannot read the folder {}", shown);
+        }
+    }
+    return std::nullopt;
+}
+
+/// "a folder", "a pipe" and so on, or nothing for a kind with no plain name.
+std::optional<std::string_view> kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return std::nullopt;
+}
+
+/// What keeps `name` from being read as a regular file, if anything; else its size is left in
+/// `size`. Nothing is opened: a pipe or a device could keep a read waiting, or never end it.
+std::optional<std::string> notAFile(const std::filesystem::path& root, std::string_view name,
+                                    std::uintmax_t& size) {
+    const std::filesystem::path path = root / name;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        const int reason = errno;
+        if (std::optional<std::string> folder = folderProblem(root, name)) {
+            return folder;
+        }
+        return reason == ENOENT ? fmt::format("{} is missing", name)
+                                : fmt::format("cannot read {}", name);
+    }
+    const bool isLink = S_ISLNK(status.st_mode);
+    if (isLink && stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? fmt::format("{} is a link to nothing", name)
+               : errno == ELOOP ? fmt::format("{} is a link that leads round in a loop", name)
+                                : fmt::format("cannot read {}", name);
+    }
+    if (S_ISREG(status.st_mode)) {
+        size = static_cast<std::uintmax_t>(status.st_size);
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> kind = kindOf(status.st_mode);
+    if (!kind) {
+        return fmt::format("{} is not a regular file", name);
+    }
+    return isLink ? fmt::format("{} is a link to {}, not to a file", name, *kind)
+                  : fmt::format("{} is {}, not a file", name, *kind);
+}
+
 /// What is wrong with the file as a file, if anything; else its bytes are left in `buffer`.
 /// Sets `shortage` to EMFILE or ENFILE, and returns nothing, if the file could not be opened for
 /// want of descriptors.
@@ -85,13 +166,9 @@ std::optional<std::string> examine(const std::filesystem::path& root, std::strin
                                    const std::optional<ShippedFile>& shipped, std::string& buffer,
                                    int& shortage) {
     const std::filesystem::path path = root / name;
-    std::error_code fault;
-    if (!std::filesystem::is_regular_file(path, fault)) {
-        return fmt::format("{} is missing", name);
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, fault);
-    if (fault) {
-        return fmt::format("cannot read {}", name);
+    std::uintmax_t size = 0;
+    if (std::optional<std::string> problem = notAFile(root, name, size)) {
+        return problem;
     }
     if (shipped && size != shipped->size) {
         return fmt::format("{} is {}, not the {} that it was shipped with", name, sizeText(size),
@@ -184,9 +261,11 @@ void ResourceCheck::finish() const {
         throw Error("the game cannot start: {}", shortageText(shortOfFiles_));
     }
     std::vector<std::string_view> problems;
+    // Every file in a folder that cannot be read gives the same line, which is said once.
+    std::set<std::string_view> said;
     bool isOnlyEdits = problems_.empty();
     for (const Listed& file : listed_) {
-        if (file.problem) {
+        if (file.problem && said.insert(*file.problem).second) {
             problems.emplace_back(*file.problem);
             isOnlyEdits = isOnlyEdits && file.isEditWrong;
         }

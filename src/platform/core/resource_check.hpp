@@ -53,9 +53,10 @@ public:
     void fail(std::string problem) { problems_.push_back(std::move(problem)); }
 
     /// Throws one Error that names every file found wanting, a line each, in the order in which
-    /// they were listed. Installing the game again is advised, unless only what edited files say
-    /// is wrong; if some could not be opened for want of descriptors, it says that alone, since
-    /// the files may be whole.
+    /// they were listed; a folder that cannot be looked into is named once for all its files.
+    /// Installing the game again is advised, unless only what edited files say is wrong; if some
+    /// could not be opened for want of descriptors, it says that alone, since the files may be
+    /// whole.
     void finish() const;
 
 private:

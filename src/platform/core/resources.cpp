@@ -12,7 +12,11 @@ namespace fs = std::filesystem;
 Resources Resources::ofThisProgram(std::string_view appName) {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path installed = folder.parent_path() / "share" / appName;
-    return Resources(folder.filename() == "bin" && fs::exists(installed) ? installed : folder);
+    // A share folder that cannot even be looked at is taken as the install, so that the check of
+    // the shipped files says so, rather than the launch failing on the look.
+    std::error_code unknown;
+    const bool isInstalled = fs::exists(installed, unknown) || unknown;
+    return Resources(folder.filename() == "bin" && isInstalled ? installed : folder);
 }
 
 fs::path Resources::locate(std::string_view name) const {

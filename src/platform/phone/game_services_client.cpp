@@ -14,6 +14,12 @@ namespace {
 
 constexpr GameTime answerTime = 100ms;
 
+/// The bests kept for boards that the settings no longer name, as after a player has given a
+/// board another ID and may yet give it back. Far more than a player renames, and few and short
+/// enough that a file of them, rewritten, stays well within what the store reads back.
+constexpr int unnamedBoardsKept = 64;
+constexpr std::size_t longestUnnamedBoard = 256;
+
 class LeaderboardsScreen : public SystemScreen {
 public:
     LeaderboardsScreen(Stage& stage, const PhoneTheme& theme)
@@ -52,13 +58,24 @@ LocalGameServicesClient::LocalGameServicesClient(Stage& stage, SystemScreens& sc
                     printable(board.id));
         }
     }
-    // What is written back is then no larger than the boards, whatever the file held.
-    scores_.tidy([this](std::string_view id,
-                        const Preferences::Value& /*stored*/) -> std::optional<Preferences::Value> {
-        const auto board = std::ranges::find(boards_, id, &LeaderboardInfo::id);
-        const std::optional<int> best = board != boards_.end() ? bestOn(*board) : std::nullopt;
-        return best ? std::optional<Preferences::Value>(static_cast<double>(*best)) : std::nullopt;
-    });
+    // What is written back is then no larger than the boards and a few kept bests, whatever the
+    // file held.
+    int unnamed = 0;
+    scores_.tidy(
+        [this, &unnamed](std::string_view id,
+                         const Preferences::Value& stored) -> std::optional<Preferences::Value> {
+            const auto board = std::ranges::find(boards_, id, &LeaderboardInfo::id);
+            if (board != boards_.end()) {
+                const std::optional<int> best = bestOn(*board);
+                return best ? std::optional<Preferences::Value>(static_cast<double>(*best))
+                            : std::nullopt;
+            }
+            // Kept as it was read, since no board's range can tell what it should be.
+            const bool isKept = std::holds_alternative<double>(stored) &&
+                                id.size() <= longestUnnamedBoard && unnamed < unnamedBoardsKept;
+            unnamed += isKept ? 1 : 0;
+            return isKept ? std::optional(stored) : std::nullopt;
+        });
 }
 
 void LocalGameServicesClient::init(std::string_view /*provider*/, Action done) {

@@ -25,7 +25,8 @@ public:
 
 /// Stands in for the service: signs a local player in and keeps each board's best in `scores`. A
 /// kept best outside its board's range is logged once and counts as none, so a real score
-/// replaces it.
+/// replaces it. The bests of boards that are not named, up to a few, are kept as they are, for
+/// when they are named again.
 class LocalGameServicesClient : public GameServicesClient {
 public:
     LocalGameServicesClient(Stage& stage, SystemScreens& screens, const PhoneTheme& theme,
