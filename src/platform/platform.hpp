@@ -70,6 +70,10 @@ public:
     /// Changes no state.
     void describeFrame(DrawList& out) const;
 
+    /// After any change to the window: where its density now calls for the other set of pictures,
+    /// those in use are given it.
+    void outputChanged() { stage_.pictures.matchDensity(); }
+
     /// After each frame that reaches the screen.
     void frameShown() { stage_.pictures.frameShown(); }
 

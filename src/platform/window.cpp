@@ -208,6 +208,7 @@ void Window::handle(const SDL_Event& event, Platform& platform) {
 void Window::handleWindowChange(int change, Platform& platform) {
     shown_.reset();
     settleFrame();
+    platform.outputChanged();
     const bool went = change == SDL_WINDOWEVENT_MINIMIZED;
     const bool cameBack = change == SDL_WINDOWEVENT_RESTORED ||
                           change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;

@@ -134,7 +134,7 @@ Picture Pictures::load(std::string_view path) {
     while (uploadFinished(false)) {
     }
     const int density = this->density();
-    const auto cached = std::ranges::find_if(cache_, [&](const Picture& picture) {
+    const auto cached = std::ranges::find_if(cache_, [&](const auto& picture) {
         return picture->path == path && picture->density == density;
     });
     if (cached != cache_.end()) {
@@ -181,6 +181,37 @@ Picture Pictures::load(std::string_view path) {
     pending_.back().writing = std::move(writable.texture);
     forgetOldestUnused();
     return texture;
+}
+
+// A picture found at the new density is one that nothing shows: once this has run, every picture
+// in use is at the output's density, so only a copy left from before an earlier change can be.
+// The stale pixels stay in the cache in its place, unused, for a change back.
+void Pictures::matchDensity() {
+    const int density = this->density();
+    std::vector<std::pair<std::shared_ptr<Texture>, Picture>> renewed;
+    for (const auto& picture : cache_) {
+        if (picture->density != density && picture.use_count() > 1) {
+            renewed.emplace_back(picture, nullptr);
+        }
+    }
+    if (renewed.empty()) {
+        return;
+    }
+    for (auto& [shown, other] : renewed) {
+        other = load(shown->path);
+    }
+    finishLoading();
+    for (const auto& [shown, other] : renewed) {
+        const auto shownAt = std::ranges::find(cache_, shown);
+        const auto otherAt = std::ranges::find(cache_, other);
+        std::swap(shown->density, (*otherAt)->density);
+        std::swap(shown->opaque, (*otherAt)->opaque);
+        std::swap(shown->full, (*otherAt)->full);
+        std::swap(shown->half, (*otherAt)->half);
+        std::iter_swap(shownAt, otherAt);
+    }
+    renewed.clear();
+    forgetOldestUnused();
 }
 
 void Pictures::finishLoading() {
@@ -235,7 +266,7 @@ bool Pictures::uploadFinished(bool wait) {
 
 void Pictures::forgetOldestUnused() {
     std::int64_t pixels = 0;
-    for (const Picture& picture : cache_) {
+    for (const auto& picture : cache_) {
         pixels += pixelCount(picture);
     }
     const std::int64_t budget = cacheBudgetPixels(density(), renderer_.isEmulated());

@@ -40,6 +40,11 @@ public:
     /// is not a picture. Its pixels come with `finishLoading`.
     Picture load(std::string_view path);
 
+    /// Where the output's density has crossed `doubleSetAbove` since the pictures in use were
+    /// loaded, gives each of them the pixels of the other set, loaded as a scene would load them, so
+    /// that what is on show is as sharp as after a launch at this size. Their size in points stays.
+    void matchDensity();
+
     /// Waits for the pictures loaded so far and uploads them. Throws an Error that names the file
     /// if one could not be decoded. Called at the end of every step and input.
     void finishLoading();
@@ -75,7 +80,7 @@ private:
     Picture bar_;
     Picture stroke_;
     /// Least recently asked for first.
-    std::vector<Picture> cache_;
+    std::vector<std::shared_ptr<Texture>> cache_;
     std::size_t decodedSoFar_ = 0;
     std::vector<Pending> pending_;
     std::unique_ptr<PagePool> pool_;
