@@ -70,9 +70,9 @@ public:
     /// Changes no state.
     void describeFrame(DrawList& out) const;
 
-    /// After any change to the window: where its density now calls for the other set of pictures,
-    /// those in use are given it.
-    void outputChanged() { stage_.pictures.matchDensity(); }
+    /// Before each frame: after a resize across the density that takes the other set of pictures,
+    /// gives the pictures in use some more of it. Whether the frame changed for it.
+    bool matchDensity() { return stage_.pictures.matchDensity(); }
 
     /// After each frame that reaches the screen.
     void frameShown() { stage_.pictures.frameShown(); }

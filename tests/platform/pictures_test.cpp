@@ -107,7 +107,10 @@ TEST(PicturesTest, APictureInUseTakesTheOtherSetWhenTheOutputCrossesItsThreshold
              {{2560, 1440}, 2, 3},
          }) {
         window.resize(output);
-        pictures.matchDensity();
+        EXPECT_EQ(pictures.isStale(), shown->density != density) << output.width;
+        while (pictures.matchDensity()) {
+        }
+        EXPECT_FALSE(pictures.isStale()) << output.width;
         int pixelWidth = 0;
         SDL_QueryTexture(shown->full.get(), nullptr, nullptr, &pixelWidth, nullptr);
         EXPECT_EQ(shown->density, density) << output.width;

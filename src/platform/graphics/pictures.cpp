@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <span>
 
@@ -26,6 +27,10 @@ constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
     return isEmulated ? 24'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
+/// Pictures in use are given the other set for about this long in a frame, the largest first, and
+/// the rest in the frames after: all of a kitchen at once would hold one frame for longer than a
+/// change of scene may take.
+constexpr auto renewingPerFrame = std::chrono::milliseconds(30);
 /// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
 /// 127 MB of the main thread's memory with emulated OpenGL. The decoders take theirs from the same
 /// heap, and give it back to it as each picture is uploaded, so that the textures made after find
@@ -183,25 +188,29 @@ Picture Pictures::load(std::string_view path) {
     return texture;
 }
 
-// A picture found at the new density is one that nothing shows: once this has run, every picture
-// in use is at the output's density, so only a copy left from before an earlier change can be.
-// The stale pixels stay in the cache in its place, unused, for a change back.
-void Pictures::matchDensity() {
+std::shared_ptr<Texture> Pictures::stale() const {
     const int density = this->density();
-    std::vector<std::pair<std::shared_ptr<Texture>, Picture>> renewed;
+    std::shared_ptr<Texture> largest;
     for (const auto& picture : cache_) {
-        if (picture->density != density && picture.use_count() > 1) {
-            renewed.emplace_back(picture, nullptr);
+        if (picture->density != density && picture.use_count() > 1 &&
+            (!largest || pixelCount(picture) > pixelCount(largest))) {
+            largest = picture;
         }
     }
-    if (renewed.empty()) {
-        return;
-    }
-    for (auto& [shown, other] : renewed) {
-        other = load(shown->path);
-    }
-    finishLoading();
-    for (const auto& [shown, other] : renewed) {
+    return largest;
+}
+
+// A picture found at the new density is one that nothing shows: every picture in use is brought to
+// the output's density, so only a copy left from before an earlier change can be. The stale pixels
+// stay in the cache in its place, unused, for a change back.
+bool Pictures::matchDensity() {
+    const auto started = std::chrono::steady_clock::now();
+    bool renewed = false;
+    for (std::shared_ptr<Texture> shown = stale();
+         shown && (!renewed || std::chrono::steady_clock::now() - started < renewingPerFrame);
+         shown = stale()) {
+        const Picture other = load(shown->path);
+        finishLoading();
         const auto shownAt = std::ranges::find(cache_, shown);
         const auto otherAt = std::ranges::find(cache_, other);
         std::swap(shown->density, (*otherAt)->density);
@@ -209,9 +218,12 @@ void Pictures::matchDensity() {
         std::swap(shown->full, (*otherAt)->full);
         std::swap(shown->half, (*otherAt)->half);
         std::iter_swap(shownAt, otherAt);
+        renewed = true;
     }
-    renewed.clear();
-    forgetOldestUnused();
+    if (renewed) {
+        forgetOldestUnused();
+    }
+    return renewed;
 }
 
 void Pictures::finishLoading() {

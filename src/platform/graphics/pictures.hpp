@@ -40,10 +40,14 @@ public:
     /// is not a picture. Its pixels come with `finishLoading`.
     Picture load(std::string_view path);
 
-    /// Where the output's density has crossed `doubleSetAbove` since the pictures in use were
-    /// loaded, gives each of them the pixels of the other set, loaded as a scene would load them, so
-    /// that what is on show is as sharp as after a launch at this size. Their size in points stays.
-    void matchDensity();
+    /// Where the output's density has crossed `doubleSetAbove` since pictures in use were loaded,
+    /// gives some of them the pixels of the other set, loaded as a scene would load them; their
+    /// size in points stays. Called between frames, it brings what is on show to the sharpness of a
+    /// launch at this size within a few. Whether it gave any.
+    bool matchDensity();
+
+    /// Whether pictures in use are still of the set that the output no longer calls for.
+    [[nodiscard]] bool isStale() const { return stale() != nullptr; }
 
     /// Waits for the pictures loaded so far and uploads them. Throws an Error that names the file
     /// if one could not be decoded. Called at the end of every step and input.
@@ -67,6 +71,9 @@ public:
 
 private:
     struct Pending;
+
+    /// The largest of the pictures in use that are of the other set, if any.
+    [[nodiscard]] std::shared_ptr<Texture> stale() const;
 
     /// Pixels to the point of the set that pictures come from now.
     [[nodiscard]] int density() const;
