@@ -96,15 +96,14 @@ TEST(PicturesTest, APictureInUseTakesTheOtherSetWhenTheOutputCrossesItsThreshold
     struct Step {
         PixelSize output;
         int density;
-        /// Counting the two of the launch. Nothing decodes the spoon again, which nothing shows,
-        /// nor a set that the fork has had before.
+        /// Counting the two of the launch. Nothing decodes the spoon again, which nothing shows.
         std::size_t decodedSoFar;
     };
     for (const auto& [output, density, decodedSoFar] : std::vector<Step>{
              {{1366, 768}, 1, 2},
              {{1920, 1080}, 2, 3},
-             {{1280, 720}, 1, 3},
-             {{2560, 1440}, 2, 3},
+             {{1280, 720}, 1, 4},
+             {{2560, 1440}, 2, 5},
          }) {
         window.resize(output);
         EXPECT_EQ(pictures.isStale(), shown->density != density) << output.width;
@@ -119,6 +118,14 @@ TEST(PicturesTest, APictureInUseTakesTheOtherSetWhenTheOutputCrossesItsThreshold
         EXPECT_EQ(pictures.decodedSoFar(), decodedSoFar) << output.width;
     }
     EXPECT_EQ(pictures.load("assets/fork.png"), shown);
+
+    // A scene loaded since the change shows the fork at the new density already, and keeps it.
+    window.resize({1280, 720});
+    const Picture later = pictures.load("assets/fork.png");
+    while (pictures.matchDensity()) {
+    }
+    EXPECT_EQ(later->density, 1);
+    EXPECT_EQ(shown->density, 1);
 }
 
 TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {

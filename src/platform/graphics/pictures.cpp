@@ -146,7 +146,11 @@ Picture Pictures::load(std::string_view path) {
         std::rotate(cached, cached + 1, cache_.end());
         return cache_.back();
     }
+    return loadAfresh(path);
+}
 
+std::shared_ptr<Texture> Pictures::loadAfresh(std::string_view path) {
+    const int density = this->density();
     std::string file = density == 1 ? std::string(path) : doubleOf(path);
     std::string bytes = resources_.read(file);
     const std::optional<PixelSize> pixels = sizeInHeader(bytes);
@@ -200,28 +204,22 @@ std::shared_ptr<Texture> Pictures::stale() const {
     return largest;
 }
 
-// A picture found at the new density is one that nothing shows: every picture in use is brought to
-// the output's density, so only a copy left from before an earlier change can be. The stale pixels
-// stay in the cache in its place, unused, for a change back.
+// Decoded afresh, rather than taken from the cache, where a scene loaded since the change may
+// show a copy at the new density already.
 bool Pictures::matchDensity() {
     const auto started = std::chrono::steady_clock::now();
     bool renewed = false;
     for (std::shared_ptr<Texture> shown = stale();
          shown && (!renewed || std::chrono::steady_clock::now() - started < renewingPerFrame);
          shown = stale()) {
-        const Picture other = load(shown->path);
+        const std::shared_ptr<Texture> other = loadAfresh(shown->path);
         finishLoading();
-        const auto shownAt = std::ranges::find(cache_, shown);
-        const auto otherAt = std::ranges::find(cache_, other);
-        std::swap(shown->density, (*otherAt)->density);
-        std::swap(shown->opaque, (*otherAt)->opaque);
-        std::swap(shown->full, (*otherAt)->full);
-        std::swap(shown->half, (*otherAt)->half);
-        std::iter_swap(shownAt, otherAt);
+        std::swap(shown->density, other->density);
+        std::swap(shown->opaque, other->opaque);
+        std::swap(shown->full, other->full);
+        std::swap(shown->half, other->half);
+        std::erase(cache_, other);
         renewed = true;
-    }
-    if (renewed) {
-        forgetOldestUnused();
     }
     return renewed;
 }

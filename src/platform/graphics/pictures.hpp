@@ -41,7 +41,7 @@ public:
     Picture load(std::string_view path);
 
     /// Where the output's density has crossed `doubleSetAbove` since pictures in use were loaded,
-    /// gives some of them the pixels of the other set, loaded as a scene would load them; their
+    /// gives some of them the pixels of the other set, decoded as a scene would decode them; their
     /// size in points stays. Called between frames, it brings what is on show to the sharpness of a
     /// launch at this size within a few. Whether it gave any.
     bool matchDensity();
@@ -72,6 +72,8 @@ public:
 private:
     struct Pending;
 
+    /// As `load` does with a picture that is not in the cache.
+    std::shared_ptr<Texture> loadAfresh(std::string_view path);
     /// The largest of the pictures in use that are of the other set, if any.
     [[nodiscard]] std::shared_ptr<Texture> stale() const;
 
