@@ -108,7 +108,7 @@ void Platform::describeFrame(DrawList& out) const {
 
 Steps Platform::stillSteps() const {
     const GameTime now = stage_.clock.now();
-    if (stage_.pictures.isLoading() || preferences_.hasUnwritten() ||
+    if (stage_.pictures.isLoading() || stage_.pictures.isStale() || preferences_.hasUnwritten() ||
         leaderboardScores_.hasUnwritten()) {
         return {};
     }

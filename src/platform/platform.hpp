@@ -70,6 +70,10 @@ public:
     /// Changes no state.
     void describeFrame(DrawList& out) const;
 
+    /// Before each frame: after a resize across the density that takes the other set of pictures,
+    /// gives the pictures in use some more of it. Whether the frame changed for it.
+    bool matchDensity() { return stage_.pictures.matchDensity(); }
+
     /// After each frame that reaches the screen.
     void frameShown() { stage_.pictures.frameShown(); }
 

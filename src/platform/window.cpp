@@ -129,6 +129,11 @@ bool Window::runFrame(Platform& platform, RealClock::time_point returnBy) {
            (isMinimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0) {
         handle(event, platform);
     }
+    // Not in a frame that a change of the window makes dear already, such as one that sets every
+    // text again for a new size.
+    if (shown_ && platform.matchDensity()) {
+        shown_.reset();
+    }
 
     const auto now = RealClock::now();
     nextStep_ = std::max(nextStep_, now - (mostStepsInAFrame - 1) * realStepTime);
@@ -215,6 +220,10 @@ void Window::handleWindowChange(int change, Platform& platform) {
         isMinimised_ = went;
         platform.audio().setSuspended(isMinimised_);
     }
+}
+
+void Window::resize(PixelSize size) {
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
 }
 
 // Pointer positions are in the desktop's units, which on a dense display are not pixels.

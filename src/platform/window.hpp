@@ -28,6 +28,8 @@ public:
     using RealClock = std::chrono::steady_clock;
 
     [[nodiscard]] Renderer& renderer() { return renderer_; }
+    /// As a player's desktop would, for the tools.
+    void resize(PixelSize size);
 
     /// Waits until a step is due, runs it with the input that has come, and shows the result.
     /// While the game stands still it sleeps instead until input comes, a step can change

@@ -64,6 +64,70 @@ TEST(PicturesTest, APictureHasItsSizeInPointsFromEitherSet) {
     }
 }
 
+/// A window that needs no display, resized as a desktop would resize it.
+struct DummyWindow {
+    explicit DummyWindow(PixelSize size) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw Error("no dummy video: {}", SDL_GetError());
+        }
+        window = owned(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_RESIZABLE),
+                       "open a window");
+    }
+
+    void resize(PixelSize size) const { SDL_SetWindowSize(window.get(), size.width, size.height); }
+
+    LibraryGuard video{SDL_Quit};
+    Sdl<SDL_Window> window;
+};
+
+TEST(PicturesTest, APictureInUseTakesTheOtherSetWhenTheOutputCrossesItsThreshold) {
+    const ForkFolder fork(readFile(sourceFile("assets/fork@2x.png")).value());
+    fs::copy_file(fork.folder.path() / "assets/fork.png", fork.folder.path() / "assets/spoon.png");
+    fs::copy_file(fork.folder.path() / "assets/fork@2x.png",
+                  fork.folder.path() / "assets/spoon@2x.png");
+    const DummyWindow window({1280, 720});
+    const Renderer renderer(*window.window, DrawingPath::software);
+    Pictures pictures(fork.resources, renderer);
+    const Picture shown = pictures.load("assets/fork.png");
+    pictures.load("assets/spoon.png");
+    pictures.finishLoading();
+
+    struct Step {
+        PixelSize output;
+        int density;
+        /// Counting the two of the launch. Nothing decodes the spoon again, which nothing shows.
+        std::size_t decodedSoFar;
+    };
+    for (const auto& [output, density, decodedSoFar] : std::vector<Step>{
+             {{1366, 768}, 1, 2},
+             {{1920, 1080}, 2, 3},
+             {{1280, 720}, 1, 4},
+             {{2560, 1440}, 2, 5},
+         }) {
+        window.resize(output);
+        EXPECT_EQ(pictures.isStale(), shown->density != density) << output.width;
+        while (pictures.matchDensity()) {
+        }
+        EXPECT_FALSE(pictures.isStale()) << output.width;
+        int pixelWidth = 0;
+        SDL_QueryTexture(shown->full.get(), nullptr, nullptr, &pixelWidth, nullptr);
+        EXPECT_EQ(shown->density, density) << output.width;
+        EXPECT_EQ(pixelWidth, 120 * density) << output.width;
+        EXPECT_EQ(toVec2(shown->size), (Vec2{120, 300})) << output.width;
+        EXPECT_EQ(pictures.decodedSoFar(), decodedSoFar) << output.width;
+    }
+    EXPECT_EQ(pictures.load("assets/fork.png"), shown);
+
+    // A scene loaded since the change shows the fork at the new density already, and keeps it.
+    window.resize({1280, 720});
+    const Picture later = pictures.load("assets/fork.png");
+    while (pictures.matchDensity()) {
+    }
+    EXPECT_EQ(later->density, 1);
+    EXPECT_EQ(shown->density, 1);
+}
+
 TEST(PicturesTest, AMissingOrBrokenDoubleIsRefusedByName) {
     const std::string twice = readFile(sourceFile("assets/fork@2x.png")).value();
     for (const std::string_view content :

@@ -108,6 +108,15 @@ click 770 510
 saved '"ah": 1'
 click 640 660
 sleep 4
+# Grown past the size that takes the double set of pictures, in mid-level, and back.
+grown=1536x864
+xdotool windowsize "$window" "${grown%x*}" "${grown#*x}"
+eventually hasSize $grown
+sleep 1
+xwd -silent -id "$window" >grown.xwd
+xdotool windowsize "$window" 1280 720
+eventually hasSize 1280x720
+sleep 1
 pointAt 360 380 && xdotool mousedown 1 && pointAt 200 544 && sleep 0.2 && xdotool mouseup 1
 eventually grep -q 'itemBakingpowder collision with: bowlLimit' game.log
 
@@ -129,3 +138,34 @@ grep -qF 'Another Flourfling is already using data' second.log || fail "the seco
 wmctrl -i -c "$window"
 wait "$game" || fail "closing the window in mid-level ended with $?"
 (($(grep -c 'No sound device' game.log) == 1)) || fail "not one line about the missing sound device"
+
+# The grown kitchen is drawn as in a game launched at that size, not stretched from the single set.
+mkdir launched
+env "${gameEnvironment[@]}" timeout --kill-after=5 "$gameLimit" "$build/flourfling" \
+    --data-dir launched --size $grown 2>game.log &
+game=$!
+eventually xdotool search --onlyvisible --name '^Flourfling$'
+window=$(xdotool search --onlyvisible --name '^Flourfling$')
+eventually hasSize $grown
+eventually grep -q 'Entre langSelection' game.log
+# As clicks at 1280 × 720 would.
+scaled() { click $(($1 * ${grown%x*} / 1280)) $(($2 * ${grown%x*} / 1280)); }
+scaled 640 360
+scaled 800 50
+key Escape
+for at in '180 620' '240 390' '160 180' '770 510' '640 660'; do
+    scaled $at
+done
+sleep 4
+xwd -silent -id "$window" >launched.xwd
+# Bytes of the picture that differ by more than a shade, in a thousand.
+differing=$({ cmp -l grown.xwd launched.xwd || (($? == 1)); } | awk '
+    function octal(text, value, i) {
+        for (i = 1; i <= length(text); ++i) value = value * 8 + substr(text, i, 1)
+        return value
+    }
+    { difference = octal($2) - octal($3); if (difference > 8 || difference < -8) ++count }
+    END { print int(1000 * count / '"$(stat -c %s launched.xwd)"') }')
+((differing == 0)) || fail "grown in mid-level, $differing bytes in a thousand differ from a launch at $grown"
+wmctrl -i -c "$window"
+wait "$game" || fail "the game launched at $grown ended with $?"

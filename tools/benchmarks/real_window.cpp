@@ -1,5 +1,6 @@
 #include "cores_busy.hpp"
 #include "game/shipped_files.hpp"
+#include "platform/graphics/pictures.hpp"
 #include "timed_window.hpp"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +91,35 @@ void slowestSceneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(slowestSceneChange)
+    ->Apply(onEachPath)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// In mid-level, the window resized to the size that takes the other set of pictures and back, as
+/// a player would by maximising it and restoring it: the slowest frame after either.
+void resizeAcrossTheThreshold(benchmark::State& state) {
+    const DrawingPath path = drawingPathOf(state, 0);
+    TimedWindow running(path);
+    state.SetLabel(pathName(running.window.renderer(), path));
+    startLevel(running.player, 1);
+    running.player.wait(1s);
+    const PixelSize size = benchmarkWindowSize();
+    const PixelSize other = running.window.renderer().pixelsPerPoint() > Pictures::doubleSetAbove
+                                ? PixelSize{1280, 720}
+                                : PixelSize{1920, 1080};
+    for ([[maybe_unused]] auto iteration : state) {
+        double slowest = 0;
+        for (const PixelSize to : {other, size}) {
+            running.window.resize(to);
+            running.frames.clear();
+            running.player.wait(500ms);
+            slowest = std::max(slowest, std::ranges::max(running.frames));
+        }
+        state.SetIterationTime(slowest);
+    }
+}
+BENCHMARK(resizeAcrossTheThreshold)
     ->Apply(onEachPath)
     ->Iterations(1)
     ->UseManualTime()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
 #include <span>
 
@@ -26,6 +27,10 @@ constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
     return isEmulated ? 24'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
+/// Pictures in use are given the other set for about this long in a frame, the largest first, and
+/// the rest in the frames after: all of a kitchen at once would hold one frame for longer than a
+/// change of scene may take.
+constexpr auto renewingPerFrame = std::chrono::milliseconds(30);
 /// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
 /// 127 MB of the main thread's memory with emulated OpenGL. The decoders take theirs from the same
 /// heap, and give it back to it as each picture is uploaded, so that the textures made after find
@@ -134,14 +139,18 @@ Picture Pictures::load(std::string_view path) {
     while (uploadFinished(false)) {
     }
     const int density = this->density();
-    const auto cached = std::ranges::find_if(cache_, [&](const Picture& picture) {
+    const auto cached = std::ranges::find_if(cache_, [&](const auto& picture) {
         return picture->path == path && picture->density == density;
     });
     if (cached != cache_.end()) {
         std::rotate(cached, cached + 1, cache_.end());
         return cache_.back();
     }
+    return loadAfresh(path);
+}
 
+std::shared_ptr<Texture> Pictures::loadAfresh(std::string_view path) {
+    const int density = this->density();
     std::string file = density == 1 ? std::string(path) : doubleOf(path);
     std::string bytes = resources_.read(file);
     const std::optional<PixelSize> pixels = sizeInHeader(bytes);
@@ -181,6 +190,38 @@ Picture Pictures::load(std::string_view path) {
     pending_.back().writing = std::move(writable.texture);
     forgetOldestUnused();
     return texture;
+}
+
+std::shared_ptr<Texture> Pictures::stale() const {
+    const int density = this->density();
+    std::shared_ptr<Texture> largest;
+    for (const auto& picture : cache_) {
+        if (picture->density != density && picture.use_count() > 1 &&
+            (!largest || pixelCount(picture) > pixelCount(largest))) {
+            largest = picture;
+        }
+    }
+    return largest;
+}
+
+// Decoded afresh, rather than taken from the cache, where a scene loaded since the change may
+// show a copy at the new density already.
+bool Pictures::matchDensity() {
+    const auto started = std::chrono::steady_clock::now();
+    bool renewed = false;
+    for (std::shared_ptr<Texture> shown = stale();
+         shown && (!renewed || std::chrono::steady_clock::now() - started < renewingPerFrame);
+         shown = stale()) {
+        const std::shared_ptr<Texture> other = loadAfresh(shown->path);
+        finishLoading();
+        std::swap(shown->density, other->density);
+        std::swap(shown->opaque, other->opaque);
+        std::swap(shown->full, other->full);
+        std::swap(shown->half, other->half);
+        std::erase(cache_, other);
+        renewed = true;
+    }
+    return renewed;
 }
 
 void Pictures::finishLoading() {
@@ -235,7 +276,7 @@ bool Pictures::uploadFinished(bool wait) {
 
 void Pictures::forgetOldestUnused() {
     std::int64_t pixels = 0;
-    for (const Picture& picture : cache_) {
+    for (const auto& picture : cache_) {
         pixels += pixelCount(picture);
     }
     const std::int64_t budget = cacheBudgetPixels(density(), renderer_.isEmulated());

@@ -40,6 +40,15 @@ public:
     /// is not a picture. Its pixels come with `finishLoading`.
     Picture load(std::string_view path);
 
+    /// Where the output's density has crossed `doubleSetAbove` since pictures in use were loaded,
+    /// gives some of them the pixels of the other set, decoded as a scene would decode them; their
+    /// size in points stays. Called between frames, it brings what is on show to the sharpness of a
+    /// launch at this size within a few. Whether it gave any.
+    bool matchDensity();
+
+    /// Whether pictures in use are still of the set that the output no longer calls for.
+    [[nodiscard]] bool isStale() const { return stale() != nullptr; }
+
     /// Waits for the pictures loaded so far and uploads them. Throws an Error that names the file
     /// if one could not be decoded. Called at the end of every step and input.
     void finishLoading();
@@ -63,6 +72,11 @@ public:
 private:
     struct Pending;
 
+    /// As `load` does with a picture that is not in the cache.
+    std::shared_ptr<Texture> loadAfresh(std::string_view path);
+    /// The largest of the pictures in use that are of the other set, if any.
+    [[nodiscard]] std::shared_ptr<Texture> stale() const;
+
     /// Pixels to the point of the set that pictures come from now.
     [[nodiscard]] int density() const;
     /// Uploads one picture whose pixels are ready; with `wait`, waits for one if any is pending.
@@ -75,7 +89,7 @@ private:
     Picture bar_;
     Picture stroke_;
     /// Least recently asked for first.
-    std::vector<Picture> cache_;
+    std::vector<std::shared_ptr<Texture>> cache_;
     std::size_t decodedSoFar_ = 0;
     std::vector<Pending> pending_;
     std::unique_ptr<PagePool> pool_;
