@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/error.hpp"
+
 #include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace flourfling {
 
@@ -11,5 +16,15 @@ namespace flourfling {
 /// The threads that help are started once and wait between calls, so a call costs some
 /// microseconds; the tasks should take longer than that.
 void inParallel(int count, const std::function<void(int)>& task);
+
+/// Starts a thread, or throws an Error that says why it could not, as where memory has run out.
+template <typename Body>
+std::jthread startThread(Body&& body) {
+    try {
+        return std::jthread(std::forward<Body>(body));
+    } catch (const std::system_error& fault) {
+        throw Error("cannot start a thread: {}", fault.what());
+    }
+}
 
 } // namespace flourfling

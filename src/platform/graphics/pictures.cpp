@@ -1,7 +1,6 @@
 #include "platform/graphics/pictures.hpp"
 
 #include "platform/core/file_formats.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/picture_workers.hpp"
 
@@ -26,19 +25,6 @@ constexpr std::int64_t cacheBudgetPixels(int density, bool isEmulated) {
     return isEmulated ? 24'000'000 : 64'000'000;
 }
 constexpr int discDiameter = 128;
-/// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
-/// 127 MB of the main thread's memory with emulated OpenGL. The decoders take theirs from the same
-/// heap, and give it back to it as each picture is uploaded, so that the textures made after find
-/// it. Without the pool, the decoding of the largest kitchen at 2560 × 1440 met 45,000 fresh
-/// pages, and took twice the cores' time. In software pictures are decoded into their textures.
-/// From the single set a kitchen takes a quarter as much, and its scenes change fast enough
-/// without.
-std::size_t firstScenesMemory(int density, bool inSoftware) {
-    if (density == 1) {
-        return 0;
-    }
-    return (inSoftware ? std::size_t{160} : std::size_t{128}) << 20;
-}
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -119,9 +105,6 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
-      pool_(std::make_unique<PagePool>(firstScenesMemory(density(), renderer.writesInPlace()),
-                                       renderer.writesInPlace() ? PagePool::Keeping::always
-                                                                : PagePool::Keeping::untilDrawnOn)),
       workers_(std::make_unique<PictureWorkers>()) {}
 
 Pictures::~Pictures() = default;
@@ -190,15 +173,9 @@ void Pictures::finishLoading() {
     while (!pending_.empty()) {
         uploadFinished(true);
     }
-    pool_->sceneLoaded();
 }
 
-void Pictures::frameShown() {
-    if (!launched_) {
-        launched_ = true;
-        pool_->launched();
-    }
-}
+void Pictures::frameShown() {}
 
 bool Pictures::uploadFinished(bool wait) {
     if (pending_.empty()) {
@@ -229,7 +206,6 @@ bool Pictures::uploadFinished(bool wait) {
     if (pixels.half) {
         texture.half = renderer_.upload(pixels.half->pixels(), false);
     }
-    workers_->giveBack(std::move(pixels));
     return true;
 }
 

@@ -12,7 +12,6 @@
 
 namespace flourfling {
 
-class PagePool;
 class PictureWorkers;
 
 /// Loads pictures and keeps the recent ones, so that coming back to a scene decodes nothing.
@@ -78,8 +77,6 @@ private:
     std::vector<Picture> cache_;
     std::size_t decodedSoFar_ = 0;
     std::vector<Pending> pending_;
-    std::unique_ptr<PagePool> pool_;
-    bool launched_ = false;
     /// Last, so that its threads stop before anything else goes.
     std::unique_ptr<PictureWorkers> workers_;
 };
