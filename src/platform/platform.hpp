@@ -70,9 +70,6 @@ public:
     /// Changes no state.
     void describeFrame(DrawList& out) const;
 
-    /// After each frame that reaches the screen.
-    void frameShown() { stage_.pictures.frameShown(); }
-
     /// How many of the coming steps would change nothing that the game shows or keeps, if no
     /// input came: none while anything moves or waits to be saved, and Steps::max() while only
     /// input can change the game.

@@ -14,7 +14,7 @@ namespace {
 
 /// In real pixels. From the single set, about 40 MB: a kitchen and the screens around it. The
 /// double set needs 60 million for all the screens that the campaign goes between, and below that
-/// it decodes them over and over; 64 million keep it all for a peak of 360 MB at 2560 × 1440.
+/// it decodes them over and over; 64 million keep it all within the campaign's memory budget.
 /// Emulated OpenGL takes some 100 MB more of its own, so there the cache keeps 24 million, less
 /// than the screens that stay loaded already hold: a kitchen is decoded again at each visit, as
 /// fast as with nothing cached.
@@ -174,8 +174,6 @@ void Pictures::finishLoading() {
         uploadFinished(true);
     }
 }
-
-void Pictures::frameShown() {}
 
 bool Pictures::uploadFinished(bool wait) {
     if (pending_.empty()) {

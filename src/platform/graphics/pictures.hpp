@@ -43,9 +43,6 @@ public:
     /// if one could not be decoded. Called at the end of every step and input.
     void finishLoading();
 
-    /// After each frame that reaches the screen; the first ends the launch.
-    void frameShown();
-
     /// Whether `finishLoading` would have to wait for pixels.
     [[nodiscard]] bool isLoading() const { return !pending_.empty(); }
 
