@@ -11,7 +11,8 @@
 // runs; the platform library has the linker keep it in every program.
 extern "C" {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-const char* malloc_conf = "narenas:1,thp:always,metadata_thp:auto,dirty_decay_ms:0,muzzy_decay_ms:0";
+const char* malloc_conf =
+    "narenas:1,thp:always,metadata_thp:auto,dirty_decay_ms:0,muzzy_decay_ms:0";
 }
 #endif
 

@@ -17,14 +17,20 @@ namespace flourfling {
 /// microseconds; the tasks should take longer than that.
 void inParallel(int count, const std::function<void(int)>& task);
 
-/// Starts a thread, or throws an Error that says why it could not, as where memory has run out.
-template <typename Body>
-std::jthread startThread(Body&& body) {
+/// What `start` gives, where it starts a thread: if none can be started, as where memory has run
+/// out, throws an Error that says so.
+template <typename Start>
+auto startingAThread(const Start& start) {
     try {
-        return std::jthread(std::forward<Body>(body));
+        return start();
     } catch (const std::system_error& fault) {
         throw Error("cannot start a thread: {}", fault.what());
     }
+}
+
+template <typename Body>
+std::jthread startThread(Body&& body) {
+    return startingAThread([&] { return std::jthread(std::forward<Body>(body)); });
 }
 
 } // namespace flourfling
