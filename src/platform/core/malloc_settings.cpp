@@ -8,7 +8,13 @@
 #include <jemalloc/jemalloc.h>
 
 // The whole memory policy. jemalloc reads it from this variable of the program's before main()
-// runs; the platform library has the linker keep it in every program.
+// runs; the platform library has the linker keep it in every program. One arena, made before
+// main(), serves every thread: with jemalloc's usual many, a thread that started where memory ran
+// short could find none made for it, and jemalloc crashed on that. Freed pages go back to the
+// system at once, which holds the campaign's peak down; huge pages make the first touch of fresh
+// ones, as a kitchen's textures are made, cost a fraction as much, where touching them in ahead of
+// time (prefaulting) raised the still menu's peak and keeping freed ones for a while the
+// campaign's.
 extern "C" {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 const char* malloc_conf =
