@@ -2,7 +2,6 @@
 #include "game/game.hpp"
 #include "game/shipped_files.hpp"
 #include "platform/core/failure_report.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/core/printable.hpp"
 #include "platform/storage/folder_lock.hpp"
 #include "platform/storage/safe_file.hpp"
@@ -12,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <new>
 #include <random>
 
 using namespace flourfling;
@@ -27,7 +27,6 @@ int refuseToGoOn(std::string_view reason) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    setUpMalloc();
     bool fullscreen = false;
     std::string size(defaultWindowSize);
     std::optional<std::string> dataFolder;
@@ -69,6 +68,8 @@ int main(int argc, char** argv) try {
     return refuseToGoOn(fmt::format(
         "Another Flourfling is already using {}; close it first, or pass another --data-dir.",
         printable(fault.folder().string())));
+} catch (const std::bad_alloc&) {
+    return refuseToGoOn("out of memory");
 } catch (const std::exception& fault) {
     return refuseToGoOn(fault.what());
 }

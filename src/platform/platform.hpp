@@ -74,9 +74,6 @@ public:
     /// gives the pictures in use some more of it. Whether the frame changed for it.
     bool matchDensity() { return stage_.pictures.matchDensity(); }
 
-    /// After each frame that reaches the screen.
-    void frameShown() { stage_.pictures.frameShown(); }
-
     /// How many of the coming steps would change nothing that the game shows or keeps, if no
     /// input came: none while anything moves or waits to be saved, and Steps::max() while only
     /// input can change the game.

@@ -239,7 +239,6 @@ void Window::show(Platform& platform) {
     if (frame != shown_) {
         renderer_.draw(frame);
         renderer_.present();
-        platform.frameShown();
         shown_ = std::move(frame);
     }
 }

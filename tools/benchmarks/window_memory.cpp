@@ -86,7 +86,6 @@ std::string playTheCampaign(DrawingPath path) {
         platform.describeFrame(frame);
         window.renderer().draw(frame);
         window.renderer().present();
-        platform.frameShown();
     };
     int steps = 0;
     std::string shown;

@@ -16,10 +16,8 @@ HeadlessGame::Machine::Machine(const HeadlessOptions& options)
             AudioOutput::none, options.seed}),
       sound(samplesPerStep) {}
 
-// Without a screen, each step's frame counts as shown.
 void HeadlessGame::Machine::step() {
     game.platform().step();
-    game.platform().frameShown();
     game.platform().audio().mixer().mix(sound);
 }
 

@@ -1,6 +1,5 @@
 #include "game/command_line.hpp"
 #include "monkey.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/window.hpp"
 
 #include <CLI/CLI.hpp>
@@ -22,7 +21,6 @@ std::vector<std::filesystem::path> shuffledReplays(std::uint32_t seed) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    setUpMalloc();
     std::string size(defaultWindowSize);
     std::uint32_t seed = 1;
     long events = 20'000;

@@ -1,13 +1,13 @@
 #include "game/command_line.hpp"
 #include "harness/script.hpp"
 #include "harness/temp_folder.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/window.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <new>
 
 using namespace flourfling;
 
@@ -26,7 +26,6 @@ constexpr const char* commandList = R"(Commands, one a line; # starts a comment:
 } // namespace
 
 int main(int argc, char** argv) try {
-    setUpMalloc();
     std::string size(defaultWindowSize);
     std::optional<std::string> dataFolder;
     std::uint32_t seed = 0;
@@ -59,6 +58,9 @@ int main(int argc, char** argv) try {
          .seed = seed});
     runScript(game, scriptName.empty() ? std::cin : script, std::cout);
     return EXIT_SUCCESS;
+} catch (const std::bad_alloc&) {
+    logLine("playtest: out of memory");
+    return EXIT_FAILURE;
 } catch (const std::exception& fault) {
     logLine("playtest: {}", fault.what());
     return EXIT_FAILURE;

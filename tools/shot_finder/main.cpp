@@ -4,7 +4,6 @@
 #include "harness/inspect.hpp"
 #include "harness/routes.hpp"
 #include "platform/core/error.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/window.hpp"
 #include "search.hpp"
@@ -79,7 +78,6 @@ void playTrial(Player& player, const TrialDefinition& trial) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    setUpMalloc();
     std::string size(defaultWindowSize);
     int levelNumber = 0;
     std::size_t trialNumber = 0;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
 
 #include <SDL_mixer.h>
@@ -114,12 +115,13 @@ Sound Audio::load(std::string_view path) const {
 }
 
 std::shared_future<Sound> Audio::loadInBackground(std::string_view path) const {
-    return std::async(std::launch::async,
-                      [file = resources_.locate(path), name = std::string(path)] {
-                          // SDL tidies up only after the threads that it started itself.
-                          const LibraryGuard threadStorage(SDL_TLSCleanup);
-                          return decode(file, name);
-                      });
+    return startingAThread([file = resources_.locate(path), name = std::string(path)] {
+        return std::async(std::launch::async, [file, name] {
+            // SDL tidies up only after the threads that it started itself.
+            const LibraryGuard threadStorage(SDL_TLSCleanup);
+            return decode(file, name);
+        });
+    });
 }
 
 void Audio::setSuspended(bool isSuspended) {

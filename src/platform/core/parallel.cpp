@@ -1,7 +1,5 @@
 #include "platform/core/parallel.hpp"
 
-#include "platform/core/malloc_settings.hpp"
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -56,7 +54,7 @@ public:
     Cores() {
         const auto helpers = std::max(std::thread::hardware_concurrency(), 1U) - 1;
         for (unsigned i = 0; i < helpers; ++i) {
-            threads_.emplace_back([this](const std::stop_token& stop) { help(stop); });
+            threads_.push_back(startThread([this](const std::stop_token& stop) { help(stop); }));
         }
     }
     Cores(const Cores&) = delete;
@@ -90,8 +88,6 @@ public:
 
 private:
     void help(const std::stop_token& stop) {
-        // The helpers inflate the largest pictures, into memory that the pool maps in ahead.
-        shareMainHeap();
         std::unique_lock lock(mutex_);
         while (wanted_.wait(lock, stop, [this] { return !batches_.empty(); })) {
             const std::shared_ptr<Batch> batch = batches_.front();

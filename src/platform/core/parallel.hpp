@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/error.hpp"
+
 #include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 namespace flourfling {
 
@@ -11,5 +16,21 @@ namespace flourfling {
 /// The threads that help are started once and wait between calls, so a call costs some
 /// microseconds; the tasks should take longer than that.
 void inParallel(int count, const std::function<void(int)>& task);
+
+/// What `start` gives, where it starts a thread: if none can be started, as where memory has run
+/// out, throws an Error that says so.
+template <typename Start>
+auto startingAThread(const Start& start) {
+    try {
+        return start();
+    } catch (const std::system_error& fault) {
+        throw Error("cannot start a thread: {}", fault.what());
+    }
+}
+
+template <typename Body>
+std::jthread startThread(Body&& body) {
+    return startingAThread([&] { return std::jthread(std::forward<Body>(body)); });
+}
 
 } // namespace flourfling

@@ -1,6 +1,5 @@
 #include "platform/graphics/picture_workers.hpp"
 
-#include "platform/core/malloc_settings.hpp"
 #include "platform/core/parallel.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/jpeg_reader.hpp"
@@ -139,10 +138,10 @@ PictureWorkers::PictureWorkers() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, mostWorkers + 1) - 1;
     mostInHand_ = static_cast<int>(count) + mostWaiting;
+    ready_.reserve(static_cast<std::size_t>(mostInHand_));
     for (unsigned i = 0; i < count; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.push_back(startThread([this](const std::stop_token& stop) { work(stop); }));
     }
-    threads_.emplace_back([this](const std::stop_token& stop) { freeUploaded(stop); });
 }
 
 PictureWorkers::~PictureWorkers() {
@@ -167,33 +166,14 @@ std::optional<PictureWorkers::Finished> PictureWorkers::collect(bool wait) {
         return std::nullopt;
     }
     Finished finished = std::move(ready_.front());
-    ready_.pop_front();
+    ready_.erase(ready_.begin());
     --inHand_;
     lock.unlock();
     wanted_.notify_one();
     return finished;
 }
 
-void PictureWorkers::giveBack(PreparedPicture uploaded) {
-    {
-        const std::scoped_lock lock(mutex_);
-        toFree_.push_back(std::move(uploaded));
-    }
-    givenBack_.notify_one();
-}
-
-void PictureWorkers::freeUploaded(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (givenBack_.wait(lock, stop, [this] { return !toFree_.empty(); })) {
-        std::vector<PreparedPicture> freeing = std::exchange(toFree_, {});
-        lock.unlock();
-        freeing.clear();
-        lock.lock();
-    }
-}
-
 void PictureWorkers::work(const std::stop_token& stop) {
-    shareMainHeap();
     std::unique_lock lock(mutex_);
     while (wanted_.wait(lock, stop, [this] { return !jobs_.empty() && inHand_ < mostInHand_; }) &&
            !stop.stop_requested()) {

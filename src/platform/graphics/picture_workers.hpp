@@ -48,15 +48,14 @@ bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor
 /// Decodes the pixels and, for a picture that is not opaque, makes their half. Safe on any thread.
 PreparedPicture preparePicture(const PictureJob& job);
 
-/// A few threads that run `preparePicture`, and one that frees what has been uploaded. They see
-/// only the bytes that they are handed, never the game, which stays on one thread. At most
+/// A few threads that run `preparePicture`. They see only the bytes that they are handed, never
+/// the game, which stays on one thread. At most
 /// `mostInHand` pictures are being prepared or wait to be collected at once, so that a scene of
 /// many large pictures does not hold all their pixels together.
 class PictureWorkers {
 public:
     using Ticket = std::uint64_t;
 
-    /// The workers allocate from the main thread's heap.
     PictureWorkers();
     PictureWorkers(const PictureWorkers&) = delete;
     PictureWorkers& operator=(const PictureWorkers&) = delete;
@@ -75,10 +74,6 @@ public:
     /// started and not yet collected.
     std::optional<Finished> collect(bool wait);
 
-    /// Frees pixels that have been uploaded, on a thread of its own: giving a large picture's
-    /// memory back to the system takes milliseconds that a scene's first frame would wait for.
-    void giveBack(PreparedPicture uploaded);
-
 private:
     struct Job {
         Ticket ticket;
@@ -86,15 +81,14 @@ private:
     };
 
     void work(const std::stop_token& stop);
-    void freeUploaded(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any wanted_;
     std::condition_variable finished_;
     std::deque<Job> jobs_;
-    std::deque<Finished> ready_;
-    std::condition_variable_any givenBack_;
-    std::vector<PreparedPicture> toFree_;
+    /// Never more than `mostInHand_`, all reserved, so that a worker never allocates to hand a
+    /// picture over, where running out of memory would leave the main thread waiting for ever.
+    std::vector<Finished> ready_;
     int inHand_ = 0;
     int mostInHand_ = 0;
     Ticket nextTicket_ = 0;

@@ -1,7 +1,6 @@
 #include "platform/graphics/pictures.hpp"
 
 #include "platform/core/file_formats.hpp"
-#include "platform/core/malloc_settings.hpp"
 #include "platform/core/sdl.hpp"
 #include "platform/graphics/picture_workers.hpp"
 
@@ -16,7 +15,7 @@ namespace {
 
 /// In real pixels. From the single set, about 40 MB: a kitchen and the screens around it. The
 /// double set needs 60 million for all the screens that the campaign goes between, and below that
-/// it decodes them over and over; 64 million keep it all for a peak of 360 MB at 2560 × 1440.
+/// it decodes them over and over; 64 million keep it all within the campaign's memory budget.
 /// Emulated OpenGL takes some 100 MB more of its own, so there the cache keeps 24 million, less
 /// than the screens that stay loaded already hold: a kitchen is decoded again at each visit, as
 /// fast as with nothing cached.
@@ -31,19 +30,6 @@ constexpr int discDiameter = 128;
 /// the rest in the frames after: all of a kitchen at once would hold one frame for longer than a
 /// change of scene may take.
 constexpr auto renewingPerFrame = std::chrono::milliseconds(30);
-/// Mapped in ahead for the first scenes, from the double set: the largest kitchen's textures take
-/// 127 MB of the main thread's memory with emulated OpenGL. The decoders take theirs from the same
-/// heap, and give it back to it as each picture is uploaded, so that the textures made after find
-/// it. Without the pool, the decoding of the largest kitchen at 2560 × 1440 met 45,000 fresh
-/// pages, and took twice the cores' time. In software pictures are decoded into their textures.
-/// From the single set a kitchen takes a quarter as much, and its scenes change fast enough
-/// without.
-std::size_t firstScenesMemory(int density, bool inSoftware) {
-    if (density == 1) {
-        return 0;
-    }
-    return (inSoftware ? std::size_t{160} : std::size_t{128}) << 20;
-}
 
 constexpr int alphaShift = 24;
 constexpr Uint32 channelMax = 0xFF;
@@ -124,9 +110,6 @@ Pictures::Pictures(const Resources& resources, const Renderer& renderer)
       disc_(makeShape(renderer, {discDiameter, discDiameter}, discCoverage)),
       bar_(makeShape(renderer, {2, 2}, barCoverage)),
       stroke_(makeShape(renderer, {2, strokeRows}, strokeCoverage)),
-      pool_(std::make_unique<PagePool>(firstScenesMemory(density(), renderer.writesInPlace()),
-                                       renderer.writesInPlace() ? PagePool::Keeping::always
-                                                                : PagePool::Keeping::untilDrawnOn)),
       workers_(std::make_unique<PictureWorkers>()) {}
 
 Pictures::~Pictures() = default;
@@ -231,14 +214,6 @@ void Pictures::finishLoading() {
     while (!pending_.empty()) {
         uploadFinished(true);
     }
-    pool_->sceneLoaded();
-}
-
-void Pictures::frameShown() {
-    if (!launched_) {
-        launched_ = true;
-        pool_->launched();
-    }
 }
 
 bool Pictures::uploadFinished(bool wait) {
@@ -270,7 +245,6 @@ bool Pictures::uploadFinished(bool wait) {
     if (pixels.half) {
         texture.half = renderer_.upload(pixels.half->pixels(), false);
     }
-    workers_->giveBack(std::move(pixels));
     return true;
 }
 

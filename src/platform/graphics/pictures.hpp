@@ -12,7 +12,6 @@
 
 namespace flourfling {
 
-class PagePool;
 class PictureWorkers;
 
 /// Loads pictures and keeps the recent ones, so that coming back to a scene decodes nothing.
@@ -53,9 +52,6 @@ public:
     /// if one could not be decoded. Called at the end of every step and input.
     void finishLoading();
 
-    /// After each frame that reaches the screen; the first ends the launch.
-    void frameShown();
-
     /// Whether `finishLoading` would have to wait for pixels.
     [[nodiscard]] bool isLoading() const { return !pending_.empty(); }
 
@@ -92,8 +88,6 @@ private:
     std::vector<std::shared_ptr<Texture>> cache_;
     std::size_t decodedSoFar_ = 0;
     std::vector<Pending> pending_;
-    std::unique_ptr<PagePool> pool_;
-    bool launched_ = false;
     /// Last, so that its threads stop before anything else goes.
     std::unique_ptr<PictureWorkers> workers_;
 };

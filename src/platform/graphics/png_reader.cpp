@@ -417,9 +417,7 @@ std::optional<std::uint32_t> readAcrossCores(const Chunks& chunks, Target& targe
         const std::size_t end = isLast ? stream.size() - adlerLength : starts[at + 1].offset;
         Stretch& stretch = stretches[at];
         stretch.length = rows * rowBytes;
-        // Not cleared first: the inflating writes every byte. From the heap, whose pages were
-        // mapped in ahead for the first scenes, where fresh pages from the system cost as much as
-        // the inflating.
+        // Not cleared first: the inflating writes every byte.
         const auto filtered =
             std::make_unique_for_overwrite<std::uint8_t[]>(stretch.length); // NOLINT
         if (!inflateStretch(stream.substr(starts[at].offset, end - starts[at].offset),
