@@ -191,6 +191,10 @@ TEST_F(ResourceCheckTest, AFolderThatCannotBeReadIsNamedOnceForAllOfItsFiles) {
 
 // In a process of its own, since the limit would starve every test after it.
 TEST_F(ResourceCheckTest, TooFewOpenFilesAreNotADamagedInstall) {
+#ifdef __SANITIZE_ADDRESS__
+    // Their checks open descriptors of their own, and take the want of one for a fault.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     std::vector<std::pair<std::string_view, std::string>> shipped;
     for (const std::string_view name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
         writeFile(folder.path() / name, name);
