@@ -73,9 +73,12 @@ asAPlayer() {
 # A folder that cannot be read is named once, not for each of its files.
 while IFS='|' read -r closed shown; do
     rm -rf bad && cp -r good bad
-    chmod 0 "bad/share/flourfling/$closed"
+    # Not by way of itself: a player may not pass through a folder closed to them.
+    target=bad/share/flourfling/$closed
+    target=${target%/.}
+    chmod 0 "$target"
     refuses 'installing it again should mend them' asAPlayer bad/bin/playtest <<<state
-    chmod 755 "bad/share/flourfling/$closed"
+    chmod 755 "$target"
     [[ $(grep '^  ' log) == "  cannot read the folder ${shown:-$PWD/bad/share/flourfling}" ]] ||
         fail "the unreadable folder ${closed} was not named alone"
 done <<'CASES'
