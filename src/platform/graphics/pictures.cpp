@@ -144,6 +144,9 @@ std::shared_ptr<Texture> Pictures::loadAfresh(std::string_view path) {
         throw Error("{} is {} × {} pixels, which is no double", file, pixels->width,
                     pixels->height);
     }
+    if (!loadingMemory_) {
+        loadingMemory_.emplace();
+    }
     ++decodedSoFar_;
     auto texture = std::make_shared<Texture>(
         Texture{.path = std::string(path),
@@ -214,6 +217,7 @@ void Pictures::finishLoading() {
     while (!pending_.empty()) {
         uploadFinished(true);
     }
+    loadingMemory_.reset();
 }
 
 bool Pictures::uploadFinished(bool wait) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/core/malloc_settings.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/graphics/renderer.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +90,8 @@ private:
     std::vector<std::shared_ptr<Texture>> cache_;
     std::size_t decodedSoFar_ = 0;
     std::vector<Pending> pending_;
+    /// From the first picture of a scene until all of them are uploaded.
+    std::optional<LoadingMemory> loadingMemory_;
     /// Last, so that its threads stop before anything else goes.
     std::unique_ptr<PictureWorkers> workers_;
 };
