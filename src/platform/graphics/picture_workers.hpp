@@ -49,9 +49,9 @@ bool decodePixels(std::string_view file, std::string_view bytes, const PixelsFor
 PreparedPicture preparePicture(const PictureJob& job);
 
 /// A few threads that run `preparePicture`. They see only the bytes that they are handed, never
-/// the game, which stays on one thread. At most
-/// `mostInHand` pictures are being prepared or wait to be collected at once, so that a scene of
-/// many large pictures does not hold all their pixels together.
+/// the game, which stays on one thread. At most `mostInHand` pictures are being prepared or wait to
+/// be collected at once, so that a scene of many large pictures does not hold all their pixels
+/// together.
 class PictureWorkers {
 public:
     using Ticket = std::uint64_t;
