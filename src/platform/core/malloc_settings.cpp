@@ -94,15 +94,14 @@ public:
         finished_.wait(lock, [this] { return working_ == 0; });
         block_ = block;
         size_ = size;
-        pieces_ = (size + piece - 1) / piece;
         next_ = 0;
-        done_ = 0;
         ++round_;
         lock.unlock();
         wanted_.notify_all();
-        work(block, size, pieces_);
+        work(block, size);
+        // Every piece is taken by now, and a helper that took one counts as working till it ends.
         lock.lock();
-        finished_.wait(lock, [this] { return done_ == pieces_ && working_ == 0; });
+        finished_.wait(lock, [this] { return working_ == 0; });
     }
 
 private:
@@ -114,22 +113,21 @@ private:
             ++working_;
             std::byte* const block = block_;
             const std::size_t size = size_;
-            const std::size_t pieces = pieces_;
             lock.unlock();
-            work(block, size, pieces);
+            work(block, size);
             lock.lock();
             --working_;
             finished_.notify_all();
         }
     }
 
-    void work(std::byte* block, std::size_t size, std::size_t pieces) {
+    void work(std::byte* block, std::size_t size) {
+        const std::size_t pieces = (size + piece - 1) / piece;
         for (std::size_t index = next_++; index < pieces; index = next_++) {
             const std::size_t from = index * piece;
             // Where this fails, as where memory has run out, the pages are touched in as they are
             // used, and fail there as they would have.
             madvise(block + from, std::min(piece, size - from), MADV_POPULATE_WRITE);
-            ++done_;
         }
     }
 
@@ -139,11 +137,9 @@ private:
     std::condition_variable finished_;
     std::byte* block_ = nullptr;
     std::size_t size_ = 0;
-    std::size_t pieces_ = 0;
     std::uint64_t round_ = 0;
     int working_ = 0;
     std::atomic<std::size_t> next_ = 0;
-    std::atomic<std::size_t> done_ = 0;
     /// Last, so that the threads stop before what they use goes.
     std::vector<std::jthread> threads_;
 };
